@@ -1,0 +1,224 @@
+#pragma once
+// The main window. It owns the device state, the transfer buffers, the configuration image and
+// every control the parameter pages create at run time; its operations live in source files
+// grouped by area:
+//   main_form.cpp          construction, fixed controls, timer, memory selector
+//   device_selection.cpp   device list, identification, per-device set-up
+//   history_log.cpp        history lines
+//   block_transfer.cpp     framed block writes and reads
+//   image_cycle.cpp        Get / Set, processor identifier, button memory
+//   short_commands.cpp     reset, calibration, boot loader
+//   control_factory.cpp    run-time controls and their grids
+//   page_*.cpp             the parameter pages
+#include "core/block_frames.h"
+#include "core/clock.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+namespace orvex {
+class KeyProbe;
+}
+namespace orvex::hid {
+class HidCtl;
+class HidDevice;
+} // namespace orvex::hid
+
+namespace orvex::app {
+
+class Prompts;
+
+/// Device kinds: the item index of the hidden list ComboBox1.
+enum DeviceKind : int { kKindUnknown = 0, kKindFalconet = 2, kKindKestrel32 = 6 };
+
+/// What the main window is given by main() (or by a test).
+struct MainFormServices {
+    hid::HidCtl& hid;
+    Prompts& prompts;
+    Clock& clock;
+    KeyProbe& keys;
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // ---- Fixed controls (objectName = member name) ---------------------------------------
+    QListWidget* DevListBox = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* btnReset = nullptr;
+    QPushButton* btnBootloader = nullptr;
+    QGroupBox* Calibration = nullptr;
+    QPushButton* btnSTART = nullptr;
+    QPushButton* btnEND = nullptr;
+    QPushButton* btnCANCEL = nullptr;
+    QGroupBox* GroupBox2 = nullptr; ///< diagnostic panel, never shown
+    QLabel* Label2 = nullptr;
+    QLineEdit* FEATURE_REPORT_ID = nullptr;
+    QCheckBox* CheckBox2 = nullptr; ///< "AutoClear"
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr; ///< device kind, hidden
+    QComboBox* ComboBox2 = nullptr; ///< memory selector
+    QLineEdit* Edit_ADR = nullptr;
+    QLineEdit* Edit_SIZE = nullptr;
+    QPushButton* btnReadParam = nullptr;
+    QPushButton* btnWriteParam = nullptr;
+    QPushButton* btnLoadParam = nullptr;
+    QPushButton* btnSaveParam = nullptr;
+    QCheckBox* cbEncode = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Parameters = nullptr;
+    QWidget* Option1 = nullptr;
+    QWidget* Option2 = nullptr;
+    QWidget* History = nullptr;
+    QGroupBox* GroupBoxCommon = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* PA_TAB = nullptr;
+    QWidget* LA_TAB = nullptr;
+    QWidget* EQ_TAB = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QPushButton* ButtonCLR = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QPushButton* ButtonCLR2 = nullptr;
+    QPlainTextEdit* HistoryListBox = nullptr;
+    QCheckBox* cbAutoReadParam = nullptr;
+    QCheckBox* cbRegFile = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // ---- Device state ---------------------------------------------------------------------
+    std::shared_ptr<hid::HidDevice> SelectedDevice;
+    QString SelectedDevicePath;
+    std::uint32_t FeatureLength = 0;
+    std::uint8_t LastKind = 0;
+    bool IsPro = false;
+    bool CpuIdValid = false;
+    std::array<std::uint8_t, 16> TransferKey{};
+    std::array<std::uint8_t, 255> CommandTable{};
+
+    /// The identified device kind (item index of ComboBox1).
+    int deviceKind() const;
+
+    // ---- Transfer buffers -----------------------------------------------------------------
+    std::array<std::uint8_t, kTransferReportSize> TransferReport{};
+    BlockHeader TransferHeader;
+    std::array<std::uint8_t, kTransferDataSize> TransferData{};
+    std::uint32_t WritePosition = 0;
+    std::uint32_t ReadPosition = 0;
+
+    // ---- Configuration image and button blocks --------------------------------------------
+    std::array<std::uint8_t, 144> FalconetImage{};
+    std::array<std::uint8_t, 1024> Kestrel32Image{};
+    std::uint8_t* ImagePtr = nullptr;
+    std::uint16_t ImageSize = 0;
+    std::array<std::uint8_t, 256> PhysButtons{};
+    std::array<std::uint8_t, 256> LogButtons{};
+
+    // ---- Run-time control grids -----------------------------------------------------------
+    std::array<QLineEdit*, 32> CommonEdits{};
+    std::array<QComboBox*, 32> CommonCombos{};
+    std::array<QCheckBox*, 32> CommonChecks{};
+    std::array<QLabel*, 1128> StaticTexts{};
+    std::uint16_t StaticTextCount = 0;
+    std::array<QLineEdit*, 256> PhysAxisEdits{};
+    std::array<QComboBox*, 256> PhysAxisCombos{};
+    std::array<QCheckBox*, 256> PhysAxisChecks{};
+    std::array<QLineEdit*, 256> LogAxisEdits{};
+    std::array<QComboBox*, 256> LogAxisCombos{};
+    std::array<QCheckBox*, 256> LogAxisChecks{};
+    std::array<QLineEdit*, 256> EqPointEdits{};
+    std::array<QSlider*, 16> EqPointBars{};
+    QCheckBox* EqLinkedBox = nullptr;
+    std::array<QLineEdit*, 128> PhysButtonEdits1{};
+    std::array<QLineEdit*, 128> PhysButtonEdits2{};
+    std::array<QComboBox*, 128> PhysButtonTypes{};
+    std::array<QLineEdit*, 128> LogButtonEdits1{};
+    std::array<QLineEdit*, 128> LogButtonEdits2{};
+    std::array<QComboBox*, 128> LogButtonTypes{};
+    std::uint8_t EqSelectedAxis = 0;
+    bool HidUsageWarned = false;
+
+    // ---- Handlers and operations (grouped by source file) ---------------------------------
+    // main_form.cpp
+    void Timer2Timer();
+    void cbAutoReadParamClick();
+    void PageControl1Change();
+
+    // device_selection.cpp
+    void HidCtlDeviceChange();
+    bool HidCtlEnumerate(hid::HidDevice& device, int index);
+    void DevListBoxClick();
+    void TrueDeviceFormInit();
+    void TrueDevicePageControl2Init(bool physical, bool logical, bool equalizer);
+
+    // history_log.cpp
+    void addHistoryLine(const QString& line);
+
+    // block_transfer.cpp
+    void LongTransferWrite(std::uint8_t command, std::uint16_t address, std::uint16_t length);
+    bool LongTransferRead(std::uint16_t offset, std::uint16_t length);
+    bool ReadDATA(std::uint8_t command, std::uint16_t length, std::uint8_t* destination,
+                  std::size_t destinationSize, std::uint16_t offset);
+
+    // image_cycle.cpp
+    void btnReadParamClick();
+    void btnWriteParamClick();
+    void ReadParameters(std::uint8_t command, std::uint16_t size, std::uint16_t address);
+    void WriteParameters();
+    void WritePhysicalButtons();
+    void WriteLogicalButtons();
+    void ClampTransferRange();
+    void ReadCPUID();
+
+    // short_commands.cpp
+    void ShortCMD(std::uint8_t code);
+    void btnResetClick();
+    void btnSTARTClbClick();
+    void btnENDClbClick();
+    void btnCANCELClbClick();
+    void btnBootloaderClick();
+
+    // control_factory.cpp and the page files
+    void TabSheetClear();
+    void TabOption1Clear();
+    void TabOption2Clear();
+    void TabSheetActivate();
+    void SheetOption0Activate();
+    void SheetOption1Activate();
+    void SheetOption2Activate();
+    void ShowSheetOption1();
+    void ShowSheetOption2();
+    void RefreshButtonsConfig();
+    void RefreshMapperConfig();
+    void ShowParam();
+    void RefreshParam();
+
+    const MainFormServices& services() const { return m_services; }
+
+private:
+    void buildFixedControls();
+
+    MainFormServices m_services;
+};
+
+} // namespace orvex::app
