@@ -11,6 +11,7 @@ ORVEX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin # renders the icon's bitmap sizes from its SVG
   desktop-file-utils appstream # validate the menu entry and the AppStream metainfo
+  dpkg-dev file # CPack fills the package's dependencies in with dpkg-shlibdeps
 )
 
 orvex_install_packages() {
