@@ -12,6 +12,7 @@
 #include "hid/trace_log.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION_TEXT));
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVEX_APPLICATION_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEX_APPLICATION_ID)));
 
     // Anything thrown while the window is built is shown like any other failure; the event loop
     // itself never lets an exception through (every handler is guarded).

@@ -9,6 +9,9 @@ ORVEX_PACKAGES=(
   fonts-urw-base35 # Nimbus Sans Narrow: the run-time captions fit their fixed places only in a narrow face
   libhidapi-dev libudev-dev libusb-1.0-0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin # renders the icon's bitmap sizes from its SVG
+  desktop-file-utils appstream # validate the menu entry and the AppStream metainfo
+  dpkg-dev file # CPack fills the package's dependencies in with dpkg-shlibdeps
 )
 
 orvex_install_packages() {
