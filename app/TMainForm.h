@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -275,8 +276,11 @@ private:
 
     MainFormServices m_services;
     /// The device object of each line of DevListBox, checked out of HidCtl until the next
-    /// list rebuild hands it back.
+    /// list rebuild hands it back, and the line's text.
     std::vector<std::shared_ptr<hid::HidDevice>> m_lineDevices;
+    QStringList m_lineTexts;
+    /// Set by the first list build, which always runs the selection (Label3 shows "*" until then).
+    bool m_listBuilt = false;
 };
 
 } // namespace orvex::app

@@ -3,6 +3,7 @@
 #include "app/TMainForm.h"
 #include "app/app_title.h"
 #include "app/prompts.h"
+#include "app/transfer_checks.h"
 #include "core/device_identity.h"
 #include "core/registry_script.h"
 #include "hid/hid_ctl.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvex::app {
 
@@ -33,12 +36,41 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 void TMainForm::HidCtlDeviceChange()
 {
+    // Every line's device goes back to the controller, and enumeration takes out the boards
+    // present now. A notice often concerns nobody's board here (a mouse, a headset), and the
+    // same boards in the same order leave the list, the selection and everything that hangs on
+    // it as they are: identifying the board again would clear its history, ask a Kestrel32 board
+    // for its key again and re-arm the automatic read, which then overwrites unsaved edits.
+    const std::vector<std::shared_ptr<hid::HidDevice>> before = m_lineDevices;
     for (auto& device : m_lineDevices)
         m_services.hid.CheckIn(device);
     m_lineDevices.clear();
-    SelectedDevice.reset();
-    DevListBox->clear();
+    m_lineTexts.clear();
     m_services.hid.Enumerate();
+    if (m_listBuilt && m_lineDevices == before)
+        return;
+    m_listBuilt = true;
+
+    DevListBox->clear();
+    DevListBox->addItems(m_lineTexts);
+    // A backend hands out the same object for as long as a board stays plugged in: the selected
+    // board that is still here keeps its selection, identification, key, pages and timer.
+    const auto kept = std::find(m_lineDevices.begin(), m_lineDevices.end(), SelectedDevice);
+    if (SelectedDevice && kept != m_lineDevices.end()) {
+        DevListBox->setCurrentRow(static_cast<int>(kept - m_lineDevices.begin()));
+        return;
+    }
+    // Otherwise the board selected before is selected again when it is back, found by the place
+    // it is plugged into, and identified afresh.
+    SelectedDevice.reset();
+    for (std::size_t row = 0; row < m_lineDevices.size() && !SelectedDevicePath.isEmpty(); ++row) {
+        const auto& device = m_lineDevices[row];
+        if (device && fromUtf8(device->PnPInfo().DevicePath) == SelectedDevicePath) {
+            DevListBox->setCurrentRow(static_cast<int>(row));
+            SelectedDevice = device;
+            break;
+        }
+    }
     Label3->clear();
     ComboBox1->setCurrentIndex(kKindUnknown);
     DevListBoxClick();
@@ -49,15 +81,9 @@ bool TMainForm::HidCtlEnumerate(hid::HidDevice& device, int index)
     const hid::HidAttributes& attributes = device.Attributes();
     if (!isListedDevice(attributes.VendorID, attributes.ProductID))
         return true;
-    DevListBox->addItem(fromUtf8(deviceLineText(device.GetProductName(), attributes.VendorID,
-                                                attributes.ProductID, attributes.VersionNumber)));
+    m_lineTexts << fromUtf8(deviceLineText(device.GetProductName(), attributes.VendorID, attributes.ProductID,
+                                           attributes.VersionNumber));
     m_lineDevices.push_back(m_services.hid.CheckOutByIndex(index));
-    // After a rebuild the device selected before is selected again, found by its path.
-    const QString path = fromUtf8(device.PnPInfo().DevicePath);
-    if (!SelectedDevice && m_lineDevices.back() && !path.isEmpty() && path == SelectedDevicePath) {
-        DevListBox->setCurrentRow(DevListBox->count() - 1);
-        SelectedDevice = m_lineDevices.back();
-    }
     return true;
 }
 
@@ -151,7 +177,8 @@ void TMainForm::TrueDeviceFormInit()
     TabSheetActivate();
     m_services.clock.Sleep(kPageBuildPauseMs);
     if (deviceKind() == kKindKestrel32) {
-        if (cbEncode->isChecked() && !CpuIdValid) {
+        // Without key material the identifier is of no use: nothing enciphered goes to the board.
+        if (cbEncode->isChecked() && !CpuIdValid && transferKeyDerivable(*this)) {
             for (int attempt = 0; attempt < kCpuIdAttempts && !CpuIdValid; ++attempt) {
                 ReadCPUID();
                 m_services.clock.Sleep(kCpuIdRetryPauseMs);

@@ -28,6 +28,8 @@ DialogPrompts::DialogPrompts(QString applicationTitle) : m_applicationTitle(std:
 void DialogPrompts::messageBox(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok);
+    // Some messages name files and commands the user has to copy.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

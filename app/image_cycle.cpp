@@ -7,6 +7,7 @@
 #include "core/rc4.h"
 #include "core/transfer_key.h"
 #include "core/transfer_range.h"
+#include "hid/hid_device.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +25,6 @@ namespace {
 enum Page { kParametersPage = 0, kPhysButtonsPage = 1, kLogButtonsPage = 2 };
 
 constexpr std::size_t kCpuIdScratchSize = 128; ///< holds the 120-byte identifier reply
-
-/// The Kestrel32 board enciphers parameter transfers whenever the (hidden) cipher switch is on.
-bool ciphered(const TMainForm& form)
-{
-    return form.deviceKind() == kKindKestrel32 && form.cbEncode->isChecked();
-}
 
 std::span<const std::uint8_t> parameterKey(const TMainForm& form)
 {
@@ -123,7 +118,7 @@ void TMainForm::btnReadParamClick()
 
 void TMainForm::ReadParameters(std::uint8_t command, std::uint16_t size, std::uint16_t address)
 {
-    if (!reachesKnownDevice(*this))
+    if (!reachesKnownDevice(*this) || !cipherKeyAvailable(*this))
         return;
     const bool cipher = ciphered(*this);
     if (cipher) {
@@ -171,7 +166,7 @@ void TMainForm::WriteParameters()
 {
     // Checked before the controls are copied into the image: a write that cannot go out
     // leaves everything as it was.
-    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true))
+    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true) || !cipherKeyAvailable(*this))
         return;
     const bool cipher = ciphered(*this);
     if (cipher && !CpuIdValid)
@@ -205,7 +200,7 @@ void TMainForm::WriteParameters()
 
 void TMainForm::WritePhysicalButtons()
 {
-    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true))
+    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true) || !cipherKeyAvailable(*this))
         return;
     RefreshButtonsConfig();
     writeButtonBlock(*this, PhysButtons, kPhysButtonsAddress);
@@ -213,7 +208,7 @@ void TMainForm::WritePhysicalButtons()
 
 void TMainForm::WriteLogicalButtons()
 {
-    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true))
+    if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, true) || !cipherKeyAvailable(*this))
         return;
     RefreshMapperConfig();
     writeButtonBlock(*this, LogButtons, kLogButtonsAddress);
@@ -221,13 +216,18 @@ void TMainForm::WriteLogicalButtons()
 
 void TMainForm::ReadCPUID()
 {
+    if (!transferKeyDerivable(*this)) {
+        CpuIdValid = false;
+        return;
+    }
     // The identifier block is never enciphered: the key is what it provides.
     std::array<std::uint8_t, kCpuIdScratchSize> scratch{};
     if (!ReadDATA(CommandTable[CMD_READ_CPUID], kCpuIdReplySize, scratch.data(), scratch.size(), 0)) {
         CpuIdValid = false;
         return;
     }
-    TransferKey = deriveTransferKey(std::span(scratch).subspan<kCpuIdSeedOffset, kTransferKeySize>());
+    TransferKey = deriveTransferKey(std::span(scratch).subspan<kCpuIdSeedOffset, kTransferKeySize>(),
+                                    *SelectedDevice->keySource().derivationKey);
     CpuIdValid = true;
 }
 

@@ -5,7 +5,9 @@
 #include "app/command_line.h"
 #include "app/dialog_prompts.h"
 #include "app/event_guard.h"
+#include "app/key_material_file.h"
 #include "app/key_probe.h"
+#include "app/udev_rule.h"
 #include "hid/emulated/demo_boards.h"
 #include "hid/hid_ctl.h"
 #include "hid/hidapi/hidapi_backend.h"
@@ -15,6 +17,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,16 +67,18 @@ void scheduleScreenshot(app::TMainForm& form, const QString& file)
     });
 }
 
-std::vector<std::unique_ptr<hid::HidBackend>> makeBackends(const app::CommandLine& line, const Clock& clock)
+std::vector<std::unique_ptr<hid::HidBackend>> makeBackends(const app::CommandLine& line, const Clock& clock,
+                                                           const DerivationKeySource& keySource)
 {
     std::vector<std::unique_ptr<hid::HidBackend>> backends;
-    backends.push_back(std::make_unique<hid::HidapiBackend>());
+    backends.push_back(std::make_unique<hid::HidapiBackend>(keySource));
     if (line.demo)
         backends.push_back(hid::makeDemoBackend(clock));
     return backends;
 }
 
-int run(QApplication& application, const app::CommandLine& line, app::Prompts& prompts)
+int run(QApplication& application, const app::CommandLine& line, const DerivationKeySource& keySource,
+        app::Prompts& prompts)
 {
     SystemClock clock;
     const std::unique_ptr<KeyProbe> keys = app::makeSystemKeyProbe();
@@ -85,7 +90,7 @@ int run(QApplication& application, const app::CommandLine& line, app::Prompts& p
             return 1;
         }
     }
-    hid::HidCtl hid(makeBackends(line, clock), trace);
+    hid::HidCtl hid(makeBackends(line, clock, keySource), trace);
     app::TMainForm form(app::MainFormServices{hid, prompts, clock, *keys});
     form.move(form.screen()->availableGeometry().center() - form.rect().center());
     form.show();
@@ -118,6 +123,18 @@ int main(int argc, char** argv)
         printTo(stdout, program + QStringLiteral(" ") + QStringLiteral(ORVEX_VERSION_TEXT) + QStringLiteral("\n"));
         return 0;
     }
+    if (line.udevRule) {
+        std::fputs(app::kUdevRuleText, stdout);
+        return 0;
+    }
+    // Real Kestrel32 boards are keyed from the installed key material; a file named on the
+    // command line that cannot be used stops the tool here, before any board is touched.
+    const app::KeyMaterialLoad keys = app::loadKeyMaterial(
+        line.keyMaterialFile, QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation));
+    if (!keys.namedFileError.isEmpty()) {
+        printTo(stderr, program + QStringLiteral(": ") + keys.namedFileError + QStringLiteral("\n"));
+        return 2;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(kTitle);
@@ -132,7 +149,7 @@ int main(int argc, char** argv)
     ConsolePrompts console;
     app::Prompts& prompts = line.screenshotFile.isEmpty() ? static_cast<app::Prompts&>(dialogs) : console;
     try {
-        return run(application, line, prompts);
+        return run(application, line, keys.source, prompts);
     } catch (const std::exception& error) {
         prompts.showException(QString::fromStdString(error.what()));
     } catch (...) {

@@ -15,9 +15,13 @@ void TMainForm::ShortCMD(std::uint8_t code)
     // The whole report is cleared, not only the command's 128 bytes, so that a board with a
     // longer feature report never receives what an earlier transfer left behind.
     TransferReport.fill(0);
-    const bool cipher = deviceKind() == kKindKestrel32 && cbEncode->isChecked();
+    const bool cipher = ciphered(*this);
     buildShortCommand(TransferReport, reportId, code, cipher ? &TransferKey : nullptr);
     if (!reachesKnownDevice(*this) || !featureLengthUsable(*this, false))
+        return;
+    // An enciphered command carries the board's transfer key; without one obtained from this
+    // board it would carry another board's key, or none.
+    if (cipher && (!cipherKeyAvailable(*this) || !CpuIdValid))
         return;
     SelectedDevice->SetFeature(TransferReport.data(), FeatureLength);
 }
@@ -32,6 +36,9 @@ void TMainForm::btnCANCELClbClick() { ShortCMD(CommandTable[CMD_CALIB_CANCEL]); 
 
 void TMainForm::btnBootloaderClick()
 {
+    // Refused once for both commands.
+    if (!cipherKeyAvailable(*this))
+        return;
     ShortCMD(CommandTable[CMD_BOOT_1]);
     services().clock.Sleep(kBootCommandPauseMs);
     ShortCMD(CommandTable[CMD_BOOT_2]);

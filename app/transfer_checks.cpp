@@ -3,7 +3,9 @@
 #include "app/TMainForm.h"
 #include "app/prompts.h"
 #include "core/int_text.h"
+#include "hid/hid_device.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace orvex::app {
@@ -33,6 +35,27 @@ bool reachesKnownDevice(const TMainForm& form)
 {
     const int kind = form.deviceKind();
     return form.SelectedDevice && (kind == kKindFalconet || kind == kKindKestrel32);
+}
+
+bool ciphered(const TMainForm& form)
+{
+    return form.deviceKind() == kKindKestrel32 && form.cbEncode->isChecked();
+}
+
+bool transferKeyDerivable(const TMainForm& form)
+{
+    return form.SelectedDevice && form.SelectedDevice->keySource().derivationKey.has_value();
+}
+
+bool cipherKeyAvailable(const TMainForm& form)
+{
+    if (!ciphered(form) || !form.SelectedDevice || transferKeyDerivable(form))
+        return true;
+    QString reason = QString::fromStdString(form.SelectedDevice->keySource().unavailableReason);
+    if (reason.isEmpty())
+        reason = QStringLiteral("This board's transfers need key material, and there is none for it.");
+    refuse(form, reason + QStringLiteral(" Nothing was sent to the board."));
+    return false;
 }
 
 bool featureLengthUsable(const TMainForm& form, bool block)

@@ -13,6 +13,7 @@ public:
     virtual ~HidBackend() = default;
 
     /// The devices present now, one object per physical device, each opened where permitted.
+    /// A device still plugged in since the last call is the same object as then.
     virtual std::vector<std::shared_ptr<HidDevice>> enumerate() = 0;
 
     /// Starts arrival and removal notices: `onChange` is called on the GUI thread, from the

@@ -1,8 +1,13 @@
 #pragma once
 // One HID device as the tool sees it: identity (attributes, capabilities, strings, PnP
-// information) and the two feature-report requests. Backends (hidapi for real boards, the
-// emulated boards) implement the private hooks; the public requests are fixed here so that
-// every exchange can be traced the same way whatever the backend.
+// information, transfer key material) and the two feature-report requests. A backend hands out
+// the same object for as long as the device stays plugged in and a new one for a device that
+// arrives, so a board that was pulled out and came back (or another board in its port) is told
+// from one that never left. Backends (hidapi for real boards, the emulated boards) implement the
+// private hooks; the public requests are fixed here so that every exchange can be traced the
+// same way whatever the backend.
+#include "core/transfer_key.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,7 +29,11 @@ struct HidCaps {
 };
 
 struct HidPnPInfo {
-    std::string DevicePath;  ///< unique per device; used to find the device again after a re-plug
+    /// Where the device is plugged in (on Linux the sysfs path of its USB port and interface),
+    /// so it stays the same when the board is plugged in again and is how the tool finds it
+    /// again. Not the node opened for I/O: /dev/hidrawN numbers are handed out afresh on every
+    /// plug and reused by other devices.
+    std::string DevicePath;
     std::string DeviceDescr; ///< description as the system names the device; may be empty
 };
 
@@ -37,6 +46,9 @@ struct HidIdentity {
     std::string descriptor5;   ///< string descriptor 5; empty when absent or unreadable
     /// Why the device cannot be opened (no permission, say); empty when it can.
     std::string openError;
+    /// What a Kestrel32 board's transfers are keyed with: the installed key material for real
+    /// boards, the emulated boards' own for those.
+    DerivationKeySource keySource;
 };
 
 class HidDevice {
@@ -57,6 +69,8 @@ public:
     }
     /// Why the device cannot be used; empty when it can be opened.
     const std::string& openError() const { return m_identity.openError; }
+    /// The derivation key of the board's transfer key, or why there is none.
+    const DerivationKeySource& keySource() const { return m_identity.keySource; }
 
     /// Sends `length` bytes (report ID in byte 0) with the set-feature request.
     /// False when the request failed (device gone, refused, not opened).

@@ -23,6 +23,7 @@ HidIdentity identityOf(const BoardIdentity& board, std::string path)
     id.pnp = {std::move(path), board.description};
     id.productName = board.productName;
     id.descriptor5 = board.descriptor5;
+    id.keySource = emulatedKeySource();
     return id;
 }
 
@@ -35,6 +36,11 @@ constexpr BoardIdentity kKestrel32{0x0115, 0x0203, 128, "Orvex Kestrel32", "Kest
 constexpr BoardIdentity kBootLoader{0x0912, 0x0100, 64, "", "", "Orvex boot loader (emulated)"};
 
 } // namespace
+
+DerivationKeySource emulatedKeySource()
+{
+    return {emulatedKeyMaterial().derivationKey(), {}};
+}
 
 std::shared_ptr<EmulatedBoard> makeFalconetBoard(const Clock& clock, std::string path)
 {

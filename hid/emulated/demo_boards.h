@@ -21,6 +21,9 @@ inline constexpr Kestrel32Firmware::Seed kDemoKestrel32Seed{0x3F, 0x91, 0x07, 0x
 /// parameter block takes two exchanges as with the real board's limited buffer.
 inline constexpr std::uint16_t kDemoKestrel32MaxReply = 512;
 
+/// The key of the emulated boards' transfers, for identities of emulated boards.
+DerivationKeySource emulatedKeySource();
+
 /// A Falconet controller (7A5C:0109, version 1.05, 64-byte feature report) with demo settings,
 /// plugged in, running FalconetFirmware. `clock` (pacing checks) must outlive the board.
 std::shared_ptr<EmulatedBoard> makeFalconetBoard(const Clock& clock, std::string path = kDemoFalconetPath);

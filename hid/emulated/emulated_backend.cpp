@@ -27,11 +27,15 @@ void EmulatedBackend::addBoard(std::shared_ptr<EmulatedBoard> board)
 
 std::shared_ptr<EmulatedBoard> EmulatedBackend::board(const std::string& path) const
 {
+    std::shared_ptr<EmulatedBoard> found;
     for (const auto& board : m_boards) {
-        if (board->PnPInfo().DevicePath == path)
+        if (board->PnPInfo().DevicePath != path)
+            continue;
+        if (board->isPluggedIn())
             return board;
+        found = board;
     }
-    return nullptr;
+    return found;
 }
 
 bool EmulatedBackend::setPlugged(const std::string& path, bool pluggedIn)

@@ -1,6 +1,9 @@
 #pragma once
 // The backend of emulated boards: tests and the demo mode add boards to it and plug them in
-// and out; it lists the plugged-in ones and raises device changes as a real backend does.
+// and out; it lists the plugged-in ones and raises device changes as a real backend does. A
+// board is one object for its whole life, so one pulled out and put back before the list is
+// rebuilt looks as if it never left; a new board object in the same place is a new plug-in, as
+// the kernel makes of a board that comes back.
 #include "hid/emulated/emulated_board.h"
 #include "hid/hid_backend.h"
 
@@ -16,7 +19,8 @@ public:
     /// Adds a board. A board that is plugged in arrives like a real one: a device change is
     /// raised through the event loop. From now on its plugging in and out raises one too.
     void addBoard(std::shared_ptr<EmulatedBoard> board);
-    /// The board with device path `path`, or null.
+    /// The board with device path `path`: the one plugged in, else the one added last; null
+    /// when there is none.
     std::shared_ptr<EmulatedBoard> board(const std::string& path) const;
     /// Plugs the board with device path `path` in or out; false when there is none.
     bool setPlugged(const std::string& path, bool pluggedIn);

@@ -15,14 +15,26 @@ constexpr std::array<std::uint8_t, 6> kShortCommands{0, 2, 3, 4, 59, 85};
 /// Bytes 0..11 of the identifier reply: the processor's 96-bit unique ID.
 constexpr std::size_t kUniqueIdSize = 12;
 
+/// Stored as four little-endian words 4F5A7D31 9C3E58A2 1B6C2E77 D40F86E5; word 1 is XORed with
+/// 5A5AA5A5 and word 3 rotated left by 11 bits before use.
+constexpr std::array<std::uint8_t, 16> kEmulatedConstant{0x31, 0x7D, 0x5A, 0x4F, 0xA2, 0x58, 0x3E, 0x9C,
+                                                         0x77, 0x2E, 0x6C, 0x1B, 0xE5, 0x86, 0x0F, 0xD4};
+
 bool isShortCommand(std::uint8_t code)
 {
     return std::find(kShortCommands.begin(), kShortCommands.end(), code) != kShortCommands.end();
 }
 } // namespace
 
+KeyMaterial emulatedKeyMaterial()
+{
+    using Operation = KeyMaterial::Operation;
+    return {kEmulatedConstant, {{1, Operation::Xor, 0x5A5AA5A5u}, {3, Operation::RotateLeft, 11}}};
+}
+
 Kestrel32Firmware::Kestrel32Firmware(const Clock& clock, const Seed& seed)
-    : BlockFirmware(kRecognisedReportId, kKestrel32ImageSize, clock), m_key(deriveTransferKey(seed))
+    : BlockFirmware(kRecognisedReportId, kKestrel32ImageSize, clock),
+      m_key(deriveTransferKey(seed, emulatedKeyMaterial().derivationKey()))
 {
     for (std::size_t i = 0; i < kUniqueIdSize; ++i)
         m_cpuId[i] = static_cast<std::uint8_t>(seed[i] ^ 0xC3);

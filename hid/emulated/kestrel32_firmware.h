@@ -4,19 +4,23 @@
 // seed of the board's transfer key, and the RC4 transfer cipher: commands with 0x20 added
 // (0x25/0x26 read, 0x27/0x28 write) carry enciphered data, and short commands come enciphered
 // with the transfer key inside, which the board checks.
-#include "core/transfer_key.h"
+#include "core/key_material.h"
 #include "hid/emulated/block_firmware.h"
 
 #include <array>
 
 namespace orvex::hid {
 
+/// The key material of the emulated firmware. It is made up and matches no real board, so it is
+/// handed to the emulated boards alone; real boards are served from the installed key material.
+KeyMaterial emulatedKeyMaterial();
+
 class Kestrel32Firmware final : public BlockFirmware {
 public:
     using Seed = std::array<std::uint8_t, kTransferKeySize>;
 
-    /// A board with cleared memories whose identifier reply carries `seed` at bytes 88..103.
-    /// `clock` must outlive it.
+    /// A board with cleared memories whose identifier reply carries `seed` at bytes 88..103; its
+    /// transfer key is derived with emulatedKeyMaterial(). `clock` must outlive it.
     Kestrel32Firmware(const Clock& clock, const Seed& seed);
 
     /// The key the tool derives from the identifier reply, as the board knows it.

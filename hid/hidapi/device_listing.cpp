@@ -83,10 +83,17 @@ std::string describeUsage(std::uint16_t usagePage, std::uint16_t usage)
     return usagePage >= 0xFF00 ? "HID-compliant vendor-defined device" : "HID-compliant device";
 }
 
-std::string noPermissionText(const std::string& path)
+std::string noPermissionText(const std::string& path, const std::string& program, bool ruleInstalled)
 {
-    return "No permission to open " + path + ": install " + kUdevRuleFile +
-           " as described in packaging/README.md, then plug the board in again.";
+    const std::string rule = kUdevRuleName;
+    if (ruleInstalled)
+        return "No permission to open " + path + ", although the udev rule " + rule +
+               " is installed. It gives access to the user logged in at this computer's screen when a "
+               "board is plugged in: plug the board in again, and use the tool from that session.";
+    return "No permission to open " + path + ". Install the udev rule " + rule +
+           ", which gives the user logged in at this computer access to the boards, with these two commands:\n\n" +
+           program + " --udev-rule | sudo tee /etc/udev/rules.d/" + rule +
+           "\nsudo udevadm control --reload-rules\n\nthen plug the board in again.";
 }
 
 } // namespace orvex::hid

@@ -30,10 +30,13 @@ std::string utf8FromWide(const wchar_t* text);
 /// "HID-compliant game controller".
 std::string describeUsage(std::uint16_t usagePage, std::uint16_t usage);
 
-/// The file that gives the logged-in user access to the boards.
-inline constexpr char kUdevRuleFile[] = "packaging/70-orvex-device-config.rules";
+/// The udev rule that gives the user logged in at the seat access to the boards, by the name it
+/// is installed under.
+inline constexpr char kUdevRuleName[] = "70-orvex-device-config.rules";
 
-/// The sentence shown for a board the user may not open.
-std::string noPermissionText(const std::string& path);
+/// What is shown for a board the user may not open at `path`. When the rule is not installed
+/// (`ruleInstalled` false), the commands that install it: `program` (this tool) prints the rule
+/// it was built with.
+std::string noPermissionText(const std::string& path, const std::string& program, bool ruleInstalled);
 
 } // namespace orvex::hid

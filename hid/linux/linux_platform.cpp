@@ -1,8 +1,7 @@
-// Linux: report descriptors from sysfs, string descriptor 5 through libusb, arrival and
-// removal from udev (polling when no udev monitor can be opened).
+// Linux: where a board is plugged in and its report descriptor from sysfs, string descriptor 5
+// through libusb, arrival and removal from udev (the backend polls where udev cannot be heard).
 #include "hid/hidapi/device_listing.h"
 #include "hid/hidapi/platform_support.h"
-#include "hid/hidapi/poll_watcher.h"
 #include "hid/linux/sysfs_paths.h"
 #include "hid/linux/udev_watcher.h"
 #include "hid/linux/usb_strings.h"
@@ -10,14 +9,35 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace orvex::hid {
 
 namespace {
 
 constexpr char kSysRoot[] = "/sys";
+/// Where udev reads rules from; a rule in any of them is installed.
+constexpr const char* kUdevRuleFolders[] = {"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
+                                            "/usr/local/lib/udev/rules.d", "/lib/udev/rules.d"};
+
+bool udevRuleInstalled()
+{
+    return std::any_of(std::begin(kUdevRuleFolders), std::end(kUdevRuleFolders), [](const char* folder) {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::path(folder) / kUdevRuleName, error);
+    });
+}
+
+/// This program's own file, for commands the user is asked to run.
+std::string programPath()
+{
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("orvex-device-config") : path.string();
+}
 
 /// Why the node at `path` cannot be opened for reading and writing: an errno value, 0 when it
 /// can (hidapi keeps no reliable errno of its own failure).
@@ -35,8 +55,17 @@ bool isPermissionError(int error)
     return error == EACCES || error == EPERM;
 }
 
-class LinuxPlatform final : public PlatformSupport {
+class LinuxPlatform final : public HidapiPlatform {
 public:
+    DeviceLocation locate(const std::string& path) override
+    {
+        // hidapi's path is the /dev/hidrawN node, whose number says nothing about the board.
+        const auto location = linux_sysfs::nodeLocation(kSysRoot, path);
+        if (!location)
+            return {path, path};
+        return {location->port, location->instance};
+    }
+
     std::vector<std::uint8_t> reportDescriptor(const std::string& path, hid_device*) override
     {
         return linux_sysfs::reportDescriptor(kSysRoot, path);
@@ -52,7 +81,7 @@ public:
     {
         const int error = openFailure(path);
         if (isPermissionError(error))
-            return noPermissionText(path);
+            return noPermissionText(path, programPath(), udevRuleInstalled());
         if (error == 0)
             return "Cannot open " + path + ".";
         return "Cannot open " + path + ": " + std::strerror(error) + ".";
@@ -60,19 +89,17 @@ public:
 
     bool lacksPermission(const std::string& path) override { return isPermissionError(openFailure(path)); }
 
-    void watch(std::function<void()> onChange) override
+    bool watch(std::function<void()> onChange) override
     {
-        m_udev = std::make_unique<UdevWatcher>(onChange);
-        if (!m_udev->ok()) {
+        m_udev = std::make_unique<UdevWatcher>(std::move(onChange));
+        if (!m_udev->ok())
             m_udev.reset();
-            m_poll = std::make_unique<PollWatcher>(std::move(onChange));
-        }
+        return m_udev != nullptr;
     }
 
 private:
     UsbStrings m_usb;
     std::unique_ptr<UdevWatcher> m_udev;
-    std::unique_ptr<PollWatcher> m_poll;
 };
 
 } // namespace

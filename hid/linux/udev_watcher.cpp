@@ -4,10 +4,21 @@
 
 #include <QSocketNotifier>
 
+#include <unistd.h>
+
 namespace orvex::hid {
+
+namespace {
+/// The control socket of the udev daemon; it exists while the daemon runs.
+constexpr char kUdevControl[] = "/run/udev/control";
+} // namespace
 
 UdevWatcher::UdevWatcher(std::function<void()> onChange) : m_onChange(std::move(onChange))
 {
+    // Without the daemon (a container, a minimal system) the monitor opens fine but never hears
+    // anything, since its events are the daemon's: that monitor cannot be trusted.
+    if (::access(kUdevControl, F_OK) != 0)
+        return;
     m_udev = udev_new();
     if (m_udev == nullptr)
         return;

@@ -13,8 +13,9 @@ namespace orvex::hid {
 
 class UdevWatcher {
 public:
-    /// Opens the monitor; ok() tells whether it could. `onChange` runs from the event loop,
-    /// once for all the events that arrived together.
+    /// Opens the monitor; ok() tells whether it could and will hear of devices (no udev daemon
+    /// runs, say, and it would hear nothing). `onChange` runs from the event loop, once for all
+    /// the events that arrived together.
     explicit UdevWatcher(std::function<void()> onChange);
     ~UdevWatcher();
     UdevWatcher(const UdevWatcher&) = delete;

@@ -1,8 +1,9 @@
 // Systems without a Linux-style sysfs and udev: everything through hidapi, arrival and removal
-// by polling the device list.
+// by polling the device list (the backend polls when no notices are offered).
 #include "hid/hidapi/device_listing.h"
 #include "hid/hidapi/platform_support.h"
-#include "hid/hidapi/poll_watcher.h"
+
+#include <hidapi.h>
 
 #include <array>
 
@@ -10,8 +11,12 @@ namespace orvex::hid {
 
 namespace {
 
-class PollPlatform final : public PlatformSupport {
+class PollPlatform final : public HidapiPlatform {
 public:
+    /// hidapi's path names the device's place where the system keeps one (Windows); elsewhere
+    /// it is all there is.
+    DeviceLocation locate(const std::string& path) override { return {path, path}; }
+
     std::vector<std::uint8_t> reportDescriptor(const std::string&, hid_device* opened) override
     {
 #if HID_API_VERSION >= HID_API_MAKE_VERSION(0, 14, 0)
@@ -43,13 +48,7 @@ public:
 
     bool lacksPermission(const std::string&) override { return false; }
 
-    void watch(std::function<void()> onChange) override
-    {
-        m_poll = std::make_unique<PollWatcher>(std::move(onChange));
-    }
-
-private:
-    std::unique_ptr<PollWatcher> m_poll;
+    bool watch(std::function<void()>) override { return false; }
 };
 
 } // namespace

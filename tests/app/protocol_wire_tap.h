@@ -3,6 +3,7 @@
 // so tests can check the protocol byte by byte and its pacing. The tap sits between the emulated
 // board and its real firmware; a test may tamper with a reply before the tool sees it.
 #include "core/clock.h"
+#include "hid/emulated/demo_boards.h"
 #include "hid/emulated/demo_settings.h"
 #include "hid/emulated/emulated_board.h"
 
@@ -83,6 +84,7 @@ inline hid::HidIdentity tappedIdentity(std::uint16_t productId, std::uint16_t fe
     id.caps.FeatureReportByteLength = featureLength;
     id.pnp = {std::move(path), "tapped board"};
     id.productName = "Tapped " + std::to_string(productId);
+    id.keySource = hid::emulatedKeySource();
     return id;
 }
 

@@ -71,17 +71,20 @@ TEST(ShellCommandLine, ParsesOptionsAndRefusesTheRest)
     EXPECT_FALSE(app::parseCommandLine({}).demo);
     EXPECT_TRUE(app::parseCommandLine({}).error.isEmpty());
 
-    const app::CommandLine full = app::parseCommandLine({"--demo", "--trace", "t.log", "--screenshot=s.png"});
+    const app::CommandLine full = app::parseCommandLine(
+        {"--demo", "--trace", "t.log", "--screenshot=s.png", "--key-material", "k.key", "--udev-rule"});
     EXPECT_TRUE(full.demo);
     EXPECT_EQ(full.traceFile, "t.log");
     EXPECT_EQ(full.screenshotFile, "s.png");
+    EXPECT_EQ(full.keyMaterialFile, "k.key");
+    EXPECT_TRUE(full.udevRule);
     EXPECT_TRUE(full.error.isEmpty());
 
     EXPECT_EQ(app::parseCommandLine({"--trace=x"}).traceFile, "x");
     EXPECT_TRUE(app::parseCommandLine({"--help"}).help);
     EXPECT_TRUE(app::parseCommandLine({"--version"}).version);
     for (const QStringList& bad : {QStringList{"--trace"}, QStringList{"--trace="}, QStringList{"--demo", "x"},
-                                   QStringList{"--tracefile"}})
+                                   QStringList{"--key-material"}, QStringList{"--tracefile"}})
         EXPECT_FALSE(app::parseCommandLine(bad).error.isEmpty()) << bad.join(' ').toStdString();
     EXPECT_FALSE(app::commandLineHelp("prog").contains("--screenshot"));
 }

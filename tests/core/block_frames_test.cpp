@@ -1,6 +1,5 @@
 #include "core/block_frames.h"
 #include "core/crc16.h"
-#include "core/transfer_key.h"
 
 #include <gtest/gtest.h>
 
@@ -124,22 +123,6 @@ TEST(ShortCommand, EncipheredStartKnownAnswer)
     orvex::decipherShortCommand(report);
     EXPECT_TRUE(std::equal(key.begin(), key.end(), report.begin() + 88));
     EXPECT_TRUE(std::all_of(report.begin() + 5, report.begin() + 88, [](std::uint8_t b) { return b == 0; }));
-}
-
-// Reference bytes from an independent Python model of the derivation: the four stored words
-// 4F5A7D31 9C3E58A2 1B6C2E77 D40F86E5, word 1 XOR 5A5AA5A5, word 3 rotated left by 11, first 13
-// bytes little-endian; then RC4 of the seed 10..1F under that key.
-TEST(TransferKey, DerivationKnownAnswer)
-{
-    const std::array<std::uint8_t, 13> derivation{0x31, 0x7D, 0x5A, 0x4F, 0x07, 0xFD, 0x64,
-                                                   0xC6, 0x77, 0x2E, 0x6C, 0x1B, 0xA0};
-    EXPECT_EQ(orvex::derivationKey(), derivation);
-
-    std::array<std::uint8_t, 16> seed{};
-    std::iota(seed.begin(), seed.end(), 0x10);
-    const std::array<std::uint8_t, 16> expected{0x16, 0x19, 0x4C, 0xA0, 0xA0, 0x7D, 0x1F, 0x7E,
-                                                0x97, 0x62, 0xFA, 0xE3, 0xE9, 0xF5, 0xD7, 0x56};
-    EXPECT_EQ(orvex::deriveTransferKey(seed), expected);
 }
 
 } // namespace

@@ -36,11 +36,23 @@ TEST(DeviceListing, DescriptionFollowsTheUsageOfTheFirstCollection)
     EXPECT_EQ(describeUsage(0x0D, 0x04), "HID-compliant device");
 }
 
-TEST(DeviceListing, NoPermissionSaysHowToFixIt)
+TEST(DeviceListing, NoPermissionNamesTheInstalledRuleAndHowToInstallIt)
 {
-    const std::string text = noPermissionText("/dev/hidraw3");
-    EXPECT_NE(text.find("No permission to open /dev/hidraw3"), std::string::npos);
-    EXPECT_NE(text.find(kUdevRuleFile), std::string::npos);
+    const std::string missing = noPermissionText("/dev/hidraw3", "/opt/orvex/orvex-device-config", false);
+    EXPECT_EQ(missing.rfind("No permission to open /dev/hidraw3. Install the udev rule "
+                            "70-orvex-device-config.rules",
+                            0),
+              0u)
+        << missing;
+    EXPECT_NE(missing.find("\n/opt/orvex/orvex-device-config --udev-rule | sudo tee "
+                           "/etc/udev/rules.d/70-orvex-device-config.rules\nsudo udevadm control --reload-rules\n"),
+              std::string::npos)
+        << missing;
+
+    const std::string installed = noPermissionText("/dev/hidraw3", "orvex-device-config", true);
+    EXPECT_NE(installed.find("70-orvex-device-config.rules is installed"), std::string::npos) << installed;
+    EXPECT_NE(installed.find("plug the board in again"), std::string::npos) << installed;
+    EXPECT_EQ(installed.find("sudo"), std::string::npos) << "nothing to install";
 }
 
 } // namespace

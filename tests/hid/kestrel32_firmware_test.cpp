@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(reply.complete);
         std::array<std::uint8_t, kTransferKeySize> seed{};
         std::copy_n(reply.data.begin() + kCpuIdSeedOffset, seed.size(), seed.begin());
-        return deriveTransferKey(seed);
+        return deriveTransferKey(seed, emulatedKeyMaterial().derivationKey());
     }
 
     static void cipher(std::span<std::uint8_t> data, const std::array<std::uint8_t, kTransferKeySize>& key)

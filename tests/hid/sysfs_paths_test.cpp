@@ -20,11 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const fs::path usbDevice = root / "devices/pci0000:00/0000:00:14.0/usb1/1-2";
-        const fs::path hid = addHidraw("hidraw3", usbDevice / "1-2:1.0" / "0003:7A5C:0109.0001");
-        write(usbDevice / "busnum", "1\n");
-        write(usbDevice / "devnum", "7\n");
-        write(usbDevice / "1-2:1.0" / "bInterfaceNumber", "00\n");
+        const fs::path hid = addUsbBoard("hidraw3", "1-2", 7, "0109.0001");
         write(hid / "report_descriptor", std::string("\x05\x01\x09\x05", 4));
 
         const fs::path radio = root / "devices/pci0000:00/0000:00:14.0/usb1/1-5";
@@ -32,6 +28,26 @@ protected:
         write(radio / "devnum", "3\n");
         write(radio / "1-5:1.0" / "bInterfaceNumber", "00\n");
         addHidraw("hidraw4", radio / "1-5:1.0/bluetooth/hci0/hci0:256/0005:054C:09CC.0002");
+    }
+
+    /// A board on USB port `port` (interface 0), bus 1, address `address`, with HID instance
+    /// "0003:7A5C:<instance>".
+    fs::path addUsbBoard(const std::string& name, const std::string& port, int address, const std::string& instance,
+                         const std::string& interface = "1.0")
+    {
+        const fs::path usbDevice = root / kUsbBus / port;
+        write(usbDevice / "busnum", "1\n");
+        write(usbDevice / "devnum", std::to_string(address) + "\n");
+        write(usbDevice / (port + ":" + interface) / "bInterfaceNumber", "0" + interface.substr(2) + "\n");
+        return addHidraw(name, usbDevice / (port + ":" + interface) / ("0003:7A5C:" + instance));
+    }
+
+    /// Pulls out the device of hidraw node `name`: the node and the HID device go.
+    void removeHidraw(const std::string& name)
+    {
+        const fs::path hidDevice = fs::canonical(root / "class/hidraw" / name / "device");
+        fs::remove(root / "class/hidraw" / name);
+        fs::remove_all(hidDevice);
     }
 
     fs::path addHidraw(const std::string& name, const fs::path& hidDevice)
@@ -50,6 +66,7 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    static constexpr char kUsbBus[] = "devices/pci0000:00/0000:00:14.0/usb1";
     QTemporaryDir dir;
     fs::path root = fs::path(dir.path().toStdString()) / "sys";
 };
@@ -80,6 +97,40 @@ TEST_F(FakeSysfs, UsbDeviceIsFoundThroughItsInterface)
     EXPECT_FALSE(usbLocation(root, "/dev/hidraw4").has_value())
         << "a Bluetooth device is not its USB radio";
     EXPECT_FALSE(usbLocation(root, "/dev/hidraw9").has_value());
+}
+
+TEST_F(FakeSysfs, ABoardIsKnownByItsPortAndInterfaceNotByItsNode)
+{
+    const auto before = nodeLocation(root, "/dev/hidraw3");
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->port, "/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0");
+    EXPECT_EQ(before->instance, before->port + "/0003:7A5C:0109.0001");
+
+    // The board is pulled out; another board takes its node; the board comes back into its
+    // port under another node, with a new HID instance number.
+    removeHidraw("hidraw3");
+    addUsbBoard("hidraw3", "1-3", 8, "0115.0002");
+    addUsbBoard("hidraw5", "1-2", 9, "0109.0003");
+    const auto newcomer = nodeLocation(root, "/dev/hidraw3");
+    const auto back = nodeLocation(root, "/dev/hidraw5");
+    ASSERT_TRUE(newcomer && back);
+    EXPECT_NE(newcomer->port, before->port);
+    EXPECT_EQ(back->port, before->port);
+    EXPECT_NE(back->instance, before->instance) << "a new plug-in";
+
+    // A board with a second HID interface has a second node in another place.
+    addUsbBoard("hidraw6", "1-2", 9, "0109.0004", "1.1");
+    EXPECT_EQ(nodeLocation(root, "/dev/hidraw6")->port, "/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.1");
+}
+
+TEST_F(FakeSysfs, ADeviceOffUsbHasNoPlaceBeyondItsInstance)
+{
+    const auto pad = nodeLocation(root, "/dev/hidraw4");
+    ASSERT_TRUE(pad.has_value());
+    EXPECT_EQ(pad->port, pad->instance);
+    EXPECT_TRUE(pad->instance.ends_with("/0005:054C:09CC.0002")) << pad->instance;
+    EXPECT_FALSE(nodeLocation(root, "/dev/hidraw9").has_value());
+    EXPECT_FALSE(nodeLocation(root, "emulated:falconet-1").has_value());
 }
 
 } // namespace

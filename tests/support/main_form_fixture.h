@@ -112,6 +112,7 @@ protected:
         id.pnp.DevicePath = path.empty() ? "emulated:pid-" + std::to_string(productId) : path;
         id.pnp.DeviceDescr = "Emulated device " + std::to_string(productId);
         id.productName = std::move(productName);
+        id.keySource = hid::emulatedKeySource();
         return id;
     }
 
