@@ -264,6 +264,7 @@ void TMainForm::TabOption1Clear()
     freeList(PhysButtonEdits1);
     freeList(PhysButtonEdits2);
     freeList(PhysButtonTypes);
+    m_physicalRules = nullptr;
 }
 
 void TMainForm::TabOption2Clear()
@@ -273,6 +274,7 @@ void TMainForm::TabOption2Clear()
     freeList(LogButtonEdits1);
     freeList(LogButtonEdits2);
     freeList(LogButtonTypes);
+    m_logicalRules = nullptr;
 }
 
 void TMainForm::TabSheetActivate()

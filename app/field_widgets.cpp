@@ -86,8 +86,11 @@ void setBackground(QWidget* control, const QColor& colour)
 
 QColor windowColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
 
+QColor menuBarColour() { return QApplication::palette().color(QPalette::Active, QPalette::Window); }
+
 int comboItemIndex(const QComboBox* combo)
 {
+    if (!combo->isEditable()) return combo->currentIndex();
     return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
