@@ -191,8 +191,11 @@ void TMainForm::CreateTrackBar(std::uint16_t width, std::uint16_t left, std::uin
     setEnabledState(trackBar, enabled);
     // `width` is the bar's length; it is as thick as the platform's track bar across.
     trackBar->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-    // Position 0 stands at the top of a vertical bar.
+    // Position 0 stands at the top of a vertical bar; the arrow keys and the wheel move the
+    // handle the way they point, and the groove fills from the bottom (runtimeStyle).
     trackBar->setInvertedAppearance(vertical);
+    trackBar->setInvertedControls(vertical);
+    trackBar->setStyle(runtimeStyle(this));
     trackBar->setRange(0, kTrackBarMaximum);
     trackBar->setCursor(Qt::PointingHandCursor);
     trackBar->setTickInterval(kTrackBarTicks);

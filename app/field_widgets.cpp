@@ -73,14 +73,19 @@ int tagOf(const QObject* control) { return control->property(kTagProperty).toInt
 
 void setBackground(QWidget* control, const QColor& colour)
 {
+    // A list without edit field is drawn as a button: its face takes the colour as well.
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    const bool face = combo != nullptr && !combo->isEditable();
     // Rows are recoloured on every click and every value change: skip what would not change.
     const QPalette& current = control->palette();
-    if (current.color(QPalette::Active, QPalette::Base) == colour &&
-        current.color(QPalette::Inactive, QPalette::Base) == colour &&
-        current.color(QPalette::Disabled, QPalette::Base) == colour)
-        return;
+    const auto holds = [&current, &colour](QPalette::ColorRole role) {
+        return current.color(QPalette::Active, role) == colour && current.color(QPalette::Inactive, role) == colour &&
+               current.color(QPalette::Disabled, role) == colour;
+    };
+    if (holds(QPalette::Base) && (!face || holds(QPalette::Button))) return;
     QPalette palette = current;
     palette.setColor(QPalette::All, QPalette::Base, colour);
+    if (face) palette.setColor(QPalette::All, QPalette::Button, colour);
     control->setPalette(palette);
 }
 

@@ -21,7 +21,8 @@ void setTag(QObject* control, int tag);
 /// The control's Tag; 0 when none was given.
 int tagOf(const QObject* control);
 
-/// Sets the control's background colour in every colour group, so a disabled control keeps it.
+/// Sets the control's background colour in every colour group, so a disabled control keeps it
+/// (for a list without edit field, the colour of its face).
 void setBackground(QWidget* control, const QColor& colour);
 
 /// The colour of an enabled edit's background (the system window colour).
