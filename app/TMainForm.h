@@ -260,10 +260,13 @@ public:
                        const QString& caption, std::uint8_t captionHeight, const QString& hint,
                        bool enabled, QLineEdit* edit, std::uint8_t pageIndex,
                        std::uint8_t pageSelector);
+    /// Combo boxes are drop-down lists with an edit field; a page that wants them without one
+    /// says so here rather than throwing the edit field away afterwards (it is costly to make).
+    enum class ComboStyle : std::uint8_t { DropDown, DropDownList };
     void CreateComboBox(std::uint16_t width, std::uint16_t left, std::uint16_t top,
                         const QString& caption, std::uint8_t captionHeight, const QString& hint,
                         bool enabled, QComboBox* comboBox, std::uint8_t pageIndex,
-                        std::uint8_t pageSelector);
+                        std::uint8_t pageSelector, ComboStyle style = ComboStyle::DropDown);
     void CreateTrackBar(std::uint16_t width, std::uint16_t left, std::uint16_t top,
                         const QString& caption, std::uint8_t captionHeight, const QString& hint,
                         bool enabled, bool vertical, QSlider* trackBar, std::uint8_t pageIndex,

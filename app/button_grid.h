@@ -29,7 +29,7 @@ struct ButtonGrid {
 
 /// How a button page labels its rows and columns and what its type lists offer.
 struct ButtonGridLook {
-    const QGroupBox* frame;          ///< the grid stands relative to its left and top
+    QGroupBox* frame;                ///< the grid stands relative to its left and top
     QString (*rowCaption)(int row);
     QString (*columnCaption)(int column);
     fields::ValueList items;

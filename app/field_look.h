@@ -10,6 +10,9 @@ class QWidget;
 
 namespace orvex::app {
 
+/// Font height of every run-time list (combo box), whatever its caption height.
+inline constexpr int kListFontPixels = 10;
+
 /// The font of run-time controls and captions, `pixels` high.
 QFont runtimeFont(int pixels);
 

@@ -110,11 +110,14 @@ QStringList itemTexts(fields::ValueList items)
 void setComboItemIndex(QComboBox* combo, int index)
 {
     if (index < 0 || index >= combo->count()) index = -1;
-    combo->setCurrentIndex(index);
+    // Pages are shown again and again with mostly the same values: change only what differs.
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     // An editable list keeps whatever the user typed when the index does not change.
     if (combo->isEditable()) {
-        combo->setEditText(index >= 0 ? combo->itemText(index) : QString());
-        combo->lineEdit()->setCursorPosition(0); // a long item shows its beginning
+        const QString text = index >= 0 ? combo->itemText(index) : QString();
+        if (combo->currentText() != text) combo->setEditText(text);
+        QLineEdit* edit = combo->lineEdit();
+        if (edit->cursorPosition() != 0) edit->setCursorPosition(0); // a long item shows its beginning
     }
 }
 

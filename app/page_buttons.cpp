@@ -4,11 +4,13 @@
 #include "app/TMainForm.h"
 #include "app/button_grid.h"
 #include "app/event_guard.h"
+#include "app/field_look.h"
 #include "app/field_widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <QTabWidget>
 
 namespace orvex::app {
@@ -31,6 +33,7 @@ constexpr int kFirstEditOffset = 45;
 constexpr int kSecondEditOffset = 72;
 constexpr std::uint8_t kCaptionHeight = 13;
 constexpr std::uint8_t kEditFontHeight = 8;
+constexpr char kItemsName[] = "ButtonTypeItems";
 
 QColor colourOf(const buttons::Colour& colour)
 {
@@ -43,6 +46,16 @@ QColor colourOf(const buttons::Colour& colour)
         break;
     }
     return QColor::fromRgb(colour.rgb);
+}
+
+/// The items of every type list of a page, held once: 128 lists need not hold 128 copies. The
+/// items of an earlier build go (their lists went with TabOption1Clear or TabOption2Clear).
+QStringListModel* sharedItems(QWidget* page, fields::ValueList items)
+{
+    delete page->findChild<QStringListModel*>(QLatin1String(kItemsName), Qt::FindDirectChildrenOnly);
+    auto* model = new QStringListModel(itemTexts(items), page);
+    model->setObjectName(QLatin1String(kItemsName));
+    return model;
 }
 
 void showValue(TMainForm& form, QLineEdit* edit, const buttons::FieldView& field)
@@ -67,7 +80,13 @@ ButtonGrid logicalGrid(TMainForm& form)
 void buildButtonGrid(TMainForm& form, const ButtonGrid& grid, const ButtonGridLook& look)
 {
     QWidget* page = form.runtimePage(grid.pageIndex, kMainPages);
-    const QStringList items = itemTexts(look.items);
+    QStringListModel* items = sharedItems(page, look.items);
+    // The type lists take their font from the page rather than one by one (see CreateComboBox);
+    // the frame keeps the window's font for its caption and its button.
+    QFont frameFont = look.frame->font();
+    frameFont.setResolveMask(QFont::AllPropertiesResolved);
+    look.frame->setFont(frameFont);
+    page->setFont(runtimeFont(kListFontPixels));
     const int left = look.frame->x();
     for (int row = 0; row < kRows; ++row) {
         const int y = look.frame->y() + kGridTop + kRowPitch * row;
@@ -80,18 +99,19 @@ void buildButtonGrid(TMainForm& form, const ButtonGrid& grid, const ButtonGridLo
                 form.CreateStaticText(left + kColumnCaptionLeft + kColumnPitch * column, y,
                                       look.columnCaption(column), kCaptionHeight, QString(), grid.pageIndex,
                                       kMainPages);
+            // The items come first: an edit field's completion then starts on them at once.
             auto* type = new QComboBox(page);
+            type->setModel(items);
             form.CreateComboBox(kTypeWidth, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
                                 QString(), 0, QStringLiteral("Кнопка #%1").arg(i + 1), true, type,
-                                grid.pageIndex, kMainPages);
+                                grid.pageIndex, kMainPages,
+                                look.typing ? TMainForm::ComboStyle::DropDown : TMainForm::ComboStyle::DropDownList);
             grid.types[i] = type;
             setTag(type, static_cast<int>(i));
-            type->addItems(items);
             // A pick from the list, not a change made by the pages themselves.
             QObject::connect(type, &QComboBox::activated, &form, [&form, type] {
                 runGuarded(form.services().prompts, [&form, type] { form.ButtonTypeSelect(type); });
             });
-            if (!look.typing) type->setEditable(false);
             setComboItemIndex(type, -1);
 
             for (auto [edits, offset] : {std::pair{&grid.firstEdits, kFirstEditOffset},

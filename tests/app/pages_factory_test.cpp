@@ -100,6 +100,11 @@ TEST_F(PagesFactory, ComboBoxIsAnEmptyEditableListWithSmallFont)
     EXPECT_EQ(combo->geometry().topLeft(), QPoint(122, 25));
     EXPECT_EQ(combo->width(), 75);
     EXPECT_EQ(lastLabel(*form)->font().pixelSize(), 13);
+
+    auto* list = new QComboBox(form.get());
+    form->CreateComboBox(45, 54, 40, "", 0, "", true, list, 1, 0, app::TMainForm::ComboStyle::DropDownList);
+    EXPECT_FALSE(list->isEditable()) << "a drop-down list without edit field, when asked for";
+    EXPECT_EQ(list->geometry(), QRect(54, 40, 45, 21));
 }
 
 TEST_F(PagesFactory, VerticalTrackBarStandsAsHighAsItsWidth)
