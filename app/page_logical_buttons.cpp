@@ -22,10 +22,10 @@ void TMainForm::SheetOption2Activate()
 {
     TabOption2Clear();
     dropRealValues(DataSet::LogButtons);
-    PageControl1->setTabEnabled(PageControl1->indexOf(Option2), false);
+    // Enabled or not at once: a tab disabled while it is shown would hand its place to another.
     const buttons::ButtonRules* rules = buttons::buttonRules(deviceKind());
+    PageControl1->setTabEnabled(PageControl1->indexOf(Option2), rules != nullptr);
     if (rules == nullptr) return;
-    PageControl1->setTabEnabled(PageControl1->indexOf(Option2), true);
     GroupBox5->setTitle(QStringLiteral(" Конфигурация логических кнопок"));
     ButtonCLR2->show();
     buildButtonGrid(*this, logicalGrid(*this),

@@ -42,10 +42,10 @@ void TMainForm::SheetOption1Activate()
 {
     TabOption1Clear();
     dropRealValues(DataSet::PhysButtons);
-    PageControl1->setTabEnabled(PageControl1->indexOf(Option1), false);
+    // Enabled or not at once: a tab disabled while it is shown would hand its place to another.
     const buttons::ButtonRules* rules = buttons::buttonRules(deviceKind());
+    PageControl1->setTabEnabled(PageControl1->indexOf(Option1), rules != nullptr);
     if (rules == nullptr) return;
-    PageControl1->setTabEnabled(PageControl1->indexOf(Option1), true);
     GroupBox4->setTitle(QStringLiteral(" Конфигурация кнопок (физических)"));
     ButtonCLR->show();
     buildButtonGrid(*this, physicalGrid(*this),

@@ -131,6 +131,17 @@ TEST_F(PagesButtons, GridStandsOverItsFrameInTabOrder)
     }
 }
 
+// Another board kind rebuilds the pages; the button page the user looks at stays in front.
+TEST_F(PagesButtons, RebuildKeepsTheShownPage)
+{
+    selectKestrel32();
+    for (const int page : {1, 2}) {
+        showPage(page);
+        page == 1 ? selectFalconet() : selectKestrel32();
+        EXPECT_EQ(form->PageControl1->currentIndex(), page);
+    }
+}
+
 TEST_F(PagesButtons, OtherKindsGetNoButtonPages)
 {
     // A board of no known kind clears the grids.
