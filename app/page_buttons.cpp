@@ -49,12 +49,14 @@ QColor colourOf(const buttons::Colour& colour)
 }
 
 /// The items of every type list of a page, held once: 128 lists need not hold 128 copies. The
-/// items of an earlier build go (their lists went with TabOption1Clear or TabOption2Clear).
-QStringListModel* sharedItems(QWidget* page, fields::ValueList items)
+/// items of an earlier build go (their lists went with TabOption1Clear or TabOption2Clear). The
+/// main window holds them, so they outlive the lists also when the window closes.
+QStringListModel* sharedItems(TMainForm& form, std::uint8_t pageIndex, fields::ValueList items)
 {
-    delete page->findChild<QStringListModel*>(QLatin1String(kItemsName), Qt::FindDirectChildrenOnly);
-    auto* model = new QStringListModel(itemTexts(items), page);
-    model->setObjectName(QLatin1String(kItemsName));
+    const QString name = QLatin1String(kItemsName) + QString::number(pageIndex);
+    delete form.findChild<QStringListModel*>(name, Qt::FindDirectChildrenOnly);
+    auto* model = new QStringListModel(itemTexts(items), &form);
+    model->setObjectName(name);
     return model;
 }
 
@@ -80,13 +82,14 @@ ButtonGrid logicalGrid(TMainForm& form)
 void buildButtonGrid(TMainForm& form, const ButtonGrid& grid, const ButtonGridLook& look)
 {
     QWidget* page = form.runtimePage(grid.pageIndex, kMainPages);
-    QStringListModel* items = sharedItems(page, look.items);
+    QStringListModel* items = sharedItems(form, grid.pageIndex, look.items);
     // The type lists take their font from the page rather than one by one (see CreateComboBox);
     // the frame keeps the window's font for its caption and its button.
     QFont frameFont = look.frame->font();
     frameFont.setResolveMask(QFont::AllPropertiesResolved);
     look.frame->setFont(frameFont);
     page->setFont(runtimeFont(kListFontPixels));
+    const auto style = look.typing ? TMainForm::ComboStyle::DropDown : TMainForm::ComboStyle::DropDownList;
     const int left = look.frame->x();
     for (int row = 0; row < kRows; ++row) {
         const int y = look.frame->y() + kGridTop + kRowPitch * row;
@@ -104,8 +107,7 @@ void buildButtonGrid(TMainForm& form, const ButtonGrid& grid, const ButtonGridLo
             type->setModel(items);
             form.CreateComboBox(kTypeWidth, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
                                 QString(), 0, QStringLiteral("Кнопка #%1").arg(i + 1), true, type,
-                                grid.pageIndex, kMainPages,
-                                look.typing ? TMainForm::ComboStyle::DropDown : TMainForm::ComboStyle::DropDownList);
+                                grid.pageIndex, kMainPages, style);
             grid.types[i] = type;
             setTag(type, static_cast<int>(i));
             // A pick from the list, not a change made by the pages themselves.
@@ -117,8 +119,9 @@ void buildButtonGrid(TMainForm& form, const ButtonGrid& grid, const ButtonGridLo
             for (auto [edits, offset] : {std::pair{&grid.firstEdits, kFirstEditOffset},
                                          std::pair{&grid.secondEdits, kSecondEditOffset}}) {
                 auto* edit = new QLineEdit(page);
-                form.CreateEditBox(kEditWidth, static_cast<std::uint16_t>(x + offset), static_cast<std::uint16_t>(y),
-                                   QString(), kEditFontHeight, QString(), true, edit, grid.pageIndex, kMainPages);
+                form.CreateEditBox(kEditWidth, static_cast<std::uint16_t>(x + offset),
+                                   static_cast<std::uint16_t>(y), QString(), kEditFontHeight, QString(),
+                                   true, edit, grid.pageIndex, kMainPages);
                 (*edits)[i] = edit;
             }
         }

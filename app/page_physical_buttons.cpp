@@ -21,7 +21,8 @@ public:
     explicit PagePainter(TMainForm& form) : m_form(form) {}
     void showButton(std::size_t index, int type, std::uint8_t value1, std::uint8_t value2) override
     {
-        m_form.ShowPhysButton(static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(type), value1, value2);
+        m_form.ShowPhysButton(static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(type), value1,
+                              value2);
     }
     bool showEncoderPair(int type, std::size_t index) override
     {
@@ -63,7 +64,8 @@ void TMainForm::ShowSheetOption1()
 void TMainForm::ShowPhysButton(std::uint8_t index, std::uint8_t type, std::uint8_t value1, std::uint8_t value2)
 {
     if (m_physicalRules == nullptr || index >= buttons::kButtonCount) return;
-    showCell(*this, physicalGrid(*this), index, buttons::physicalCell(*m_physicalRules, index, type, value1, value2));
+    showCell(*this, physicalGrid(*this), index,
+             buttons::physicalCell(*m_physicalRules, index, type, value1, value2));
 }
 
 bool TMainForm::ShowEncoderPair(std::uint8_t type, std::uint8_t index)

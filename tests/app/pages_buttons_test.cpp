@@ -46,7 +46,10 @@ protected:
     QComboBox* logType(int i) const { return form->LogButtonTypes[static_cast<std::size_t>(i)]; }
     QLineEdit* logFirst(int i) const { return form->LogButtonEdits1[static_cast<std::size_t>(i)]; }
     QLineEdit* logSecond(int i) const { return form->LogButtonEdits2[static_cast<std::size_t>(i)]; }
-    static QColor base(const QWidget* control) { return control->palette().color(QPalette::Disabled, QPalette::Base); }
+    static QColor base(const QWidget* control)
+    {
+        return control->palette().color(QPalette::Disabled, QPalette::Base);
+    }
 
     /// The labels on `page`, in creation order.
     std::vector<const QLabel*> labelsOn(const QWidget* page) const

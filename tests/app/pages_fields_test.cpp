@@ -86,10 +86,9 @@ TEST_F(PagesFields, EveryFieldHasItsControlAndEveryControlItsField)
         }
         // The button pages fill every cell: both codecs read all three controls of a cell.
         for (std::size_t i = 0; i < 128; ++i) {
-            for (QWidget* control : {static_cast<QWidget*>(f.PhysButtonTypes[i]), static_cast<QWidget*>(f.PhysButtonEdits1[i]),
-                                     static_cast<QWidget*>(f.PhysButtonEdits2[i]), static_cast<QWidget*>(f.LogButtonTypes[i]),
-                                     static_cast<QWidget*>(f.LogButtonEdits1[i]), static_cast<QWidget*>(f.LogButtonEdits2[i])})
-                ASSERT_NE(control, nullptr) << "cell " << i;
+            const QWidget* cell[] = {f.PhysButtonTypes[i], f.PhysButtonEdits1[i], f.PhysButtonEdits2[i],
+                                     f.LogButtonTypes[i],  f.LogButtonEdits1[i],  f.LogButtonEdits2[i]};
+            for (const QWidget* control : cell) ASSERT_NE(control, nullptr) << "cell " << i;
         }
     }
 }
