@@ -10,6 +10,8 @@
 //   short_commands.cpp     reset, calibration, boot loader
 //   control_factory.cpp    run-time controls and their grids
 //   page_*.cpp             the parameter pages
+//   real_values.cpp        which data sets hold real values, and "Set" offered for those only
+#include "app/real_values.h"
 #include "core/block_frames.h"
 #include "core/clock.h"
 
@@ -20,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +41,10 @@ class QWidget;
 namespace orvex {
 class KeyProbe;
 }
+namespace orvex::buttons {
+struct LogicalRules;
+struct PhysicalRules;
+} // namespace orvex::buttons
 namespace orvex::hid {
 class HidCtl;
 class HidDevice;
@@ -215,6 +222,31 @@ public:
     void ShowParam();
     void RefreshParam();
 
+    // page_physical_buttons.cpp, page_logical_buttons.cpp, page_buttons.cpp. Cells are records
+    // 0..127 of PhysButtons / LogButtons; types are item indexes of the cell's type list, values
+    // the numbers its two fields show.
+    void ShowPhysButton(std::uint8_t index, std::uint8_t type, std::uint8_t value1, std::uint8_t value2);
+    /// Shows the encoder pair of `type` starting at `index`; true when it showed both cells.
+    bool ShowEncoderPair(std::uint8_t type, std::uint8_t index);
+    /// Writes record `index` of PhysButtons from its cell; throws IntConversionError.
+    void RefreshButtonConfig(std::uint8_t index);
+    void ShowLogButton(std::uint8_t index, std::uint8_t kind, std::uint8_t value1, std::uint8_t value2);
+    /// Writes record `index` of LogButtons from its cell; throws IntConversionError.
+    void RefreshMapConfig(std::uint8_t index);
+    /// A type picked in a cell of the active button page: the page goes into its block and is
+    /// shown again in the new types' layouts.
+    void ButtonTypeSelect(QComboBox* sender);
+
+    // real_values.cpp
+    /// The data set "Get" and "Set" move from the active page; none for a page that moves nothing.
+    std::optional<DataSet> activeDataSet() const;
+    /// `set` now holds values read from a board or loaded from a file.
+    void holdRealValues(DataSet set);
+    /// `set` no longer holds real values (its pages were built afresh).
+    void dropRealValues(DataSet set);
+    /// Enables "Set" when the active page's data set holds real values.
+    void updateSetButton();
+
     // Factory (control_factory.cpp). Positions are pixels in the client area of the page chosen
     // by pageSelector (0: page pageIndex of PageControl1, 1: of PageControl2; any other value
     // leaves the control hidden). Caption labels stand 16 px above `top`, 3 px left of `left`;
@@ -229,10 +261,13 @@ public:
                        const QString& caption, std::uint8_t captionHeight, const QString& hint,
                        bool enabled, QLineEdit* edit, std::uint8_t pageIndex,
                        std::uint8_t pageSelector);
+    /// Combo boxes are drop-down lists with an edit field; a page that wants them without one
+    /// says so here rather than throwing the edit field away afterwards (it is costly to make).
+    enum class ComboStyle : std::uint8_t { DropDown, DropDownList };
     void CreateComboBox(std::uint16_t width, std::uint16_t left, std::uint16_t top,
                         const QString& caption, std::uint8_t captionHeight, const QString& hint,
                         bool enabled, QComboBox* comboBox, std::uint8_t pageIndex,
-                        std::uint8_t pageSelector);
+                        std::uint8_t pageSelector, ComboStyle style = ComboStyle::DropDown);
     void CreateTrackBar(std::uint16_t width, std::uint16_t left, std::uint16_t top,
                         const QString& caption, std::uint8_t captionHeight, const QString& hint,
                         bool enabled, bool vertical, QSlider* trackBar, std::uint8_t pageIndex,
@@ -275,6 +310,10 @@ private:
     void buildFixedControls();
 
     MainFormServices m_services;
+    RealValues m_realValues;
+    /// The rules the button pages were built with; nullptr while a page has no grid.
+    const buttons::PhysicalRules* m_physicalRules = nullptr;
+    const buttons::LogicalRules* m_logicalRules = nullptr;
     /// The device object of each line of DevListBox, checked out of HidCtl until the next
     /// list rebuild hands it back, and the line's text.
     std::vector<std::shared_ptr<hid::HidDevice>> m_lineDevices;

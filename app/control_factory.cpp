@@ -25,7 +25,6 @@ constexpr int kCheckBoxHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 21;
 constexpr int kTrackBarThickness = 45;
-constexpr int kComboFontPx = 10;
 constexpr int kTrackBarMaximum = 255;
 constexpr int kTrackBarTicks = 5;
 const QColor kDisabledEditBackground(232, 232, 232);
@@ -162,14 +161,18 @@ void TMainForm::CreateEditBox(std::uint16_t width, std::uint16_t left, std::uint
 void TMainForm::CreateComboBox(std::uint16_t width, std::uint16_t left, std::uint16_t top,
                                const QString& caption, std::uint8_t captionHeight,
                                const QString& hint, bool enabled, QComboBox* comboBox,
-                               std::uint8_t pageIndex, std::uint8_t pageSelector)
+                               std::uint8_t pageIndex, std::uint8_t pageSelector, ComboStyle style)
 {
     if (captionHeight != 0 && !caption.isEmpty())
         CreateStaticText(left, top, caption, captionHeight, hint, pageIndex, pageSelector);
     // A drop-down list with an edit field: the user may type, but typing adds no items.
-    comboBox->setEditable(true);
-    comboBox->setInsertPolicy(QComboBox::NoInsert);
-    setPixelFont(comboBox, kComboFontPx, nullptr);
+    if (style == ComboStyle::DropDown) {
+        comboBox->setEditable(true);
+        comboBox->setInsertPolicy(QComboBox::NoInsert);
+    }
+    // A list whose page has the lists' font keeps it: setting a list's font makes it build its
+    // drop-down at once, which pages with many lists cannot afford.
+    setPixelFont(comboBox, kListFontPixels, runtimePage(pageIndex, pageSelector));
     setHint(comboBox, hint);
     setEnabledState(comboBox, enabled);
     setOnEnter(comboBox, [this, comboBox] {
@@ -191,8 +194,11 @@ void TMainForm::CreateTrackBar(std::uint16_t width, std::uint16_t left, std::uin
     setEnabledState(trackBar, enabled);
     // `width` is the bar's length; it is as thick as the platform's track bar across.
     trackBar->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-    // Position 0 stands at the top of a vertical bar.
+    // Position 0 stands at the top of a vertical bar; the arrow keys and the wheel move the
+    // handle the way they point, and the groove fills from the bottom (runtimeStyle).
     trackBar->setInvertedAppearance(vertical);
+    trackBar->setInvertedControls(vertical);
+    trackBar->setStyle(runtimeStyle(this));
     trackBar->setRange(0, kTrackBarMaximum);
     trackBar->setCursor(Qt::PointingHandCursor);
     trackBar->setTickInterval(kTrackBarTicks);
@@ -219,7 +225,8 @@ void TMainForm::ComboBoxEnter(QComboBox* sender)
 
 void TMainForm::ShowField(QLineEdit* control, const QString& text, std::uint32_t colour)
 {
-    control->setText(text);
+    // Setting the same text again still lays it out anew: the button pages show 256 fields.
+    if (control->text() != text) control->setText(text);
     control->setEnabled(!text.isEmpty());
     setBackground(control, QColor::fromRgb(colour));
 }
@@ -264,6 +271,7 @@ void TMainForm::TabOption1Clear()
     freeList(PhysButtonEdits1);
     freeList(PhysButtonEdits2);
     freeList(PhysButtonTypes);
+    m_physicalRules = nullptr;
 }
 
 void TMainForm::TabOption2Clear()
@@ -273,6 +281,7 @@ void TMainForm::TabOption2Clear()
     freeList(LogButtonEdits1);
     freeList(LogButtonEdits2);
     freeList(LogButtonTypes);
+    m_logicalRules = nullptr;
 }
 
 void TMainForm::TabSheetActivate()

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionSlider>
 
 namespace orvex::app {
 
@@ -28,6 +29,25 @@ public:
             break;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // A vertical track bar with its minimum at the top (the equalizer's: a point is the maximum
+    // less the bar's value) fills its groove from the bottom up to the handle, so the filled part
+    // is as high as the point. Drawn as the mirror image of the mirrored value: the handle and the
+    // ticks stay where they are.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_Slider && slider != nullptr && slider->orientation == Qt::Vertical && !slider->upsideDown) {
+            QStyleOptionSlider mirrored(*slider);
+            mirrored.upsideDown = true;
+            mirrored.sliderPosition = slider->minimum + slider->maximum - slider->sliderPosition;
+            mirrored.sliderValue = slider->minimum + slider->maximum - slider->sliderValue;
+            QProxyStyle::drawComplexControl(control, &mirrored, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 };
 

@@ -73,21 +73,29 @@ int tagOf(const QObject* control) { return control->property(kTagProperty).toInt
 
 void setBackground(QWidget* control, const QColor& colour)
 {
+    // A list without edit field is drawn as a button: its face takes the colour as well.
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    const bool face = combo != nullptr && !combo->isEditable();
     // Rows are recoloured on every click and every value change: skip what would not change.
     const QPalette& current = control->palette();
-    if (current.color(QPalette::Active, QPalette::Base) == colour &&
-        current.color(QPalette::Inactive, QPalette::Base) == colour &&
-        current.color(QPalette::Disabled, QPalette::Base) == colour)
-        return;
+    const auto holds = [&current, &colour](QPalette::ColorRole role) {
+        return current.color(QPalette::Active, role) == colour && current.color(QPalette::Inactive, role) == colour &&
+               current.color(QPalette::Disabled, role) == colour;
+    };
+    if (holds(QPalette::Base) && (!face || holds(QPalette::Button))) return;
     QPalette palette = current;
     palette.setColor(QPalette::All, QPalette::Base, colour);
+    if (face) palette.setColor(QPalette::All, QPalette::Button, colour);
     control->setPalette(palette);
 }
 
 QColor windowColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
 
+QColor menuBarColour() { return QApplication::palette().color(QPalette::Active, QPalette::Window); }
+
 int comboItemIndex(const QComboBox* combo)
 {
+    if (!combo->isEditable()) return combo->currentIndex();
     return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
@@ -102,11 +110,14 @@ QStringList itemTexts(fields::ValueList items)
 void setComboItemIndex(QComboBox* combo, int index)
 {
     if (index < 0 || index >= combo->count()) index = -1;
-    combo->setCurrentIndex(index);
+    // Pages are shown again and again with mostly the same values: change only what differs.
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     // An editable list keeps whatever the user typed when the index does not change.
     if (combo->isEditable()) {
-        combo->setEditText(index >= 0 ? combo->itemText(index) : QString());
-        combo->lineEdit()->setCursorPosition(0); // a long item shows its beginning
+        const QString text = index >= 0 ? combo->itemText(index) : QString();
+        if (combo->currentText() != text) combo->setEditText(text);
+        QLineEdit* edit = combo->lineEdit();
+        if (edit->cursorPosition() != 0) edit->setCursorPosition(0); // a long item shows its beginning
     }
 }
 

@@ -21,14 +21,20 @@ void setTag(QObject* control, int tag);
 /// The control's Tag; 0 when none was given.
 int tagOf(const QObject* control);
 
-/// Sets the control's background colour in every colour group, so a disabled control keeps it.
+/// Sets the control's background colour in every colour group, so a disabled control keeps it
+/// (for a list without edit field, the colour of its face).
 void setBackground(QWidget* control, const QColor& colour);
 
 /// The colour of an enabled edit's background (the system window colour).
 QColor windowColour();
 
-/// The index of the item whose text equals the combo box's current text, -1 when none does
-/// (the user may have typed a text that is no item).
+/// The colour of bars and menus (the system menu-bar colour): the background of an edit that
+/// shows nothing.
+QColor menuBarColour();
+
+/// The selected item of a list without edit field; for a list with one, the index of the item
+/// whose text equals its current text, -1 when none does (the user may have typed a text that is
+/// no item).
 int comboItemIndex(const QComboBox* combo);
 
 /// The texts of a value list, for a combo box's items.

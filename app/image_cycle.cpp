@@ -94,7 +94,7 @@ void TMainForm::btnReadParamClick()
     case kPhysButtonsPage:
         if (ReadDATA(CommandTable[CMD_READ_BUTTONS], kButtonBlockSize, PhysButtons.data(), PhysButtons.size(),
                      kPhysButtonsAddress))
-            btnWriteParam->setEnabled(true);
+            holdRealValues(DataSet::PhysButtons);
         if (Option1->isEnabled())
             ShowSheetOption1();
         break;
@@ -105,7 +105,7 @@ void TMainForm::btnReadParamClick()
         if (ReadDATA(CommandTable[CMD_READ_BUTTONS], kButtonBlockSize, memory.data(), memory.size(),
                      kLogButtonsAddress)) {
             std::copy_n(memory.begin() + kLogButtonsAddress, kButtonBlockSize, LogButtons.begin());
-            btnWriteParam->setEnabled(true);
+            holdRealValues(DataSet::LogButtons);
         }
         if (Option2->isEnabled())
             ShowSheetOption2();
@@ -140,7 +140,7 @@ void TMainForm::ReadParameters(std::uint8_t command, std::uint16_t size, std::ui
 
     ShowParam();
     btnSaveParam->setEnabled(true);
-    btnWriteParam->setEnabled(true);
+    holdRealValues(DataSet::Image);
     if (deviceKind() == kKindKestrel32)
         buttonsFromImage(*this);
 }

@@ -173,6 +173,8 @@ void TMainForm::cbAutoReadParamClick()
 
 void TMainForm::PageControl1Change()
 {
+    // Each page of the Falconet controller writes its own data set.
+    updateSetButton();
     // The Falconet controller keeps its buttons in flash and its parameters in EEPROM or RAM;
     // the Kestrel32 board keeps everything in one block, in flash or RAM. The History page
     // transfers nothing, so the list stays as it was there.

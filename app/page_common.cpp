@@ -156,7 +156,7 @@ void TMainForm::SheetOption0Activate()
     if (layout != nullptr) {
         // Fresh pages show no values until a read or a file fills them; "Set" waits for that,
         // or it would write the empty fields over the board's settings.
-        btnWriteParam->setEnabled(false);
+        dropRealValues(DataSet::Image);
         // The axes pages are built out of sight; the tab control shows them all at the end.
         PageControl2->hide();
         ImagePtr = kind == kKindFalconet ? FalconetImage.data() : Kestrel32Image.data();

@@ -1,8 +1,8 @@
-// Building the Kestrel32 board's pages (TabSheetActivate: common settings, both axes pages and
-// the equalizer), measured against creating the same number and kinds of bare widgets at the
-// same places on the same pages in the same run. The pages may cost at most 1.5 times the bare
-// widgets. Also prints the whole selection of the board (identification, processor identifier
-// query and page build) for reference.
+// Building the Kestrel32 board's pages (TabSheetActivate: common settings, both axes pages, the
+// equalizer and both button pages), measured against creating the same number and kinds of bare
+// widgets at the same places on the same pages in the same run. The pages may cost at most 1.5
+// times the bare widgets. Also measures the whole selection of the board (identification,
+// processor identifier query and page build, no pauses), which should stay under 60 ms.
 #include "pages_bench_window.h"
 
 #include <QCheckBox>
@@ -17,8 +17,9 @@ using namespace orvex;
 
 constexpr int kRounds = 41;
 constexpr double kTargetRatio = 1.5;
+constexpr double kTargetSelectionMs = 60.0;
 
-enum class Kind { Label, Check, Edit, Combo, Bar };
+enum class Kind { Label, Check, Edit, Combo, DropDownList, Bar };
 
 struct Placed {
     Kind kind;
@@ -33,6 +34,16 @@ void census(std::vector<Placed>& out, const std::array<T*, N>& grid, Kind kind)
     for (T* control : grid)
         if (control != nullptr)
             out.push_back({kind, control->parentWidget(), control->geometry(), control->isHidden()});
+}
+
+// Lists with an edit field, or drop-down lists (the physical buttons' type lists).
+template <std::size_t N>
+void census(std::vector<Placed>& out, const std::array<QComboBox*, N>& grid, Kind)
+{
+    for (QComboBox* combo : grid)
+        if (combo != nullptr)
+            out.push_back({combo->isEditable() ? Kind::Combo : Kind::DropDownList, combo->parentWidget(),
+                           combo->geometry(), combo->isHidden()});
 }
 
 /// Every run-time control of the built pages: its kind, page, place and visibility.
@@ -52,6 +63,12 @@ std::vector<Placed> censusOf(const app::TMainForm& form)
     census(all, form.EqPointEdits, Kind::Edit);
     census(all, form.EqPointBars, Kind::Bar);
     census(all, std::array<QCheckBox*, 1>{form.EqLinkedBox}, Kind::Check);
+    census(all, form.PhysButtonTypes, Kind::Combo);
+    census(all, form.PhysButtonEdits1, Kind::Edit);
+    census(all, form.PhysButtonEdits2, Kind::Edit);
+    census(all, form.LogButtonTypes, Kind::Combo);
+    census(all, form.LogButtonEdits1, Kind::Edit);
+    census(all, form.LogButtonEdits2, Kind::Edit);
     return all;
 }
 
@@ -71,6 +88,8 @@ QWidget* bareWidget(const Placed& placed)
         combo->setEditable(true);
         return combo;
     }
+    case Kind::DropDownList:
+        return new QComboBox(placed.page);
     case Kind::Bar:
         return new QSlider(placed.page);
     }
@@ -91,43 +110,51 @@ int main(int argc, char** argv)
     }
     const std::vector<Placed> controls = censusOf(form);
 
-    std::vector<double> pages, bare, selection;
+    bench::Timing pages, bare, selection;
     std::vector<QWidget*> made;
     made.reserve(controls.size());
-    for (int round = 0; round < kRounds; ++round) {
+    const auto clearPages = [&form] {
         form.TabSheetClear();
+        form.TabOption1Clear();
+        form.TabOption2Clear();
         bench::BenchWindow::settle();
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        clearPages();
         form.LastKind = 0; // the pages were built for another kind: rebuild them
-        pages.push_back(bench::millisecondsOf([&] { form.TabSheetActivate(); }));
+        pages.add([&] { form.TabSheetActivate(); });
         bench::BenchWindow::settle();
 
-        form.TabSheetClear();
-        bench::BenchWindow::settle();
-        bare.push_back(bench::millisecondsOf([&] {
+        clearPages();
+        bare.add([&] {
             for (const Placed& placed : controls) {
                 QWidget* widget = bareWidget(placed);
                 widget->setGeometry(placed.geometry);
                 if (!placed.hidden) widget->show();
                 made.push_back(widget);
             }
-        }));
+        });
         bench::BenchWindow::settle();
         qDeleteAll(made);
         made.clear();
 
         form.LastKind = 0;
-        selection.push_back(bench::millisecondsOf([&] { window.select(QStringLiteral("Orvex Kestrel32")); }));
+        selection.add([&] { window.select(QStringLiteral("Orvex Kestrel32")); });
     }
 
-    const double pageMs = bench::median(pages);
-    const double bareMs = bench::median(bare);
-    const double ratio = pageMs / bareMs;
+    const auto row = [](const char* what, const std::vector<double>& wall, const std::vector<double>& cpu) {
+        std::printf("  %-32s %8.2f ms  (CPU %.2f ms)\n", what, bench::median(wall), bench::median(cpu));
+    };
+    const double ratio = bench::median(pages.wallMs) / bench::median(bare.wallMs);
+    const double cpuRatio = bench::median(pages.cpuMs) / bench::median(bare.cpuMs);
+    const double selectionMs = bench::median(selection.wallMs);
     std::printf("Kestrel32 pages: %zu run-time controls, median of %d rounds\n", controls.size(), kRounds);
-    std::printf("  page build (TabSheetActivate)   %8.2f ms\n", pageMs);
-    std::printf("  same bare widgets, same places  %8.2f ms\n", bareMs);
-    std::printf("  ratio                           %8.2f  (target <= %.1f) %s\n", ratio, kTargetRatio,
-                ratio <= kTargetRatio ? "met" : "MISSED");
-    std::printf("  whole selection of the board    %8.2f ms (with identification, no pauses)\n",
-                bench::median(selection));
+    row("page build (TabSheetActivate)", pages.wallMs, pages.cpuMs);
+    row("same bare widgets, same places", bare.wallMs, bare.cpuMs);
+    std::printf("  ratio                            %8.2f     (CPU %.2f)  (target <= %.1f) %s\n", ratio, cpuRatio,
+                kTargetRatio, ratio <= kTargetRatio ? "met" : "MISSED");
+    row("whole selection of the board", selection.wallMs, selection.cpuMs);
+    std::printf("  (selection: identification and page build, no pauses; target < %.0f ms) %s\n", kTargetSelectionMs,
+                selectionMs < kTargetSelectionMs ? "met" : "MISSED");
     return window.prompts.shown == 0 ? 0 : 1;
 }

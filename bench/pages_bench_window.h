@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -89,6 +90,26 @@ inline double millisecondsOf(const std::function<void()>& work)
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// CPU time this thread spent so far, in milliseconds.
+inline double threadCpuMilliseconds()
+{
+    return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// Wall time and CPU time of `work` in milliseconds. On a machine shared with other busy
+/// programs the wall time grows with their load; the CPU time is what the work itself took.
+struct Timing {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+
+    void add(const std::function<void()>& work)
+    {
+        const double cpuStart = threadCpuMilliseconds();
+        wallMs.push_back(millisecondsOf(work));
+        cpuMs.push_back(threadCpuMilliseconds() - cpuStart);
+    }
+};
 
 inline double median(std::vector<double> values)
 {

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +100,11 @@ TEST_F(PagesFactory, ComboBoxIsAnEmptyEditableListWithSmallFont)
     EXPECT_EQ(combo->geometry().topLeft(), QPoint(122, 25));
     EXPECT_EQ(combo->width(), 75);
     EXPECT_EQ(lastLabel(*form)->font().pixelSize(), 13);
+
+    auto* list = new QComboBox(form.get());
+    form->CreateComboBox(45, 54, 40, "", 0, "", true, list, 1, 0, app::TMainForm::ComboStyle::DropDownList);
+    EXPECT_FALSE(list->isEditable()) << "a drop-down list without edit field, when asked for";
+    EXPECT_EQ(list->geometry(), QRect(54, 40, 45, 21));
 }
 
 TEST_F(PagesFactory, VerticalTrackBarStandsAsHighAsItsWidth)
@@ -114,6 +121,45 @@ TEST_F(PagesFactory, VerticalTrackBarStandsAsHighAsItsWidth)
     auto* flat = new QSlider(form.get());
     form->CreateTrackBar(200, 10, 10, "", 13, "", true, false, flat, 2, 1);
     EXPECT_EQ(flat->geometry(), QRect(10, 10, 200, 45));
+}
+
+// A vertical bar reads as a level: its groove is filled below the handle, and the arrow keys
+// and the wheel move the handle the way they point; position 0 stays at the top.
+TEST_F(PagesFactory, VerticalTrackBarFillsBelowItsHandleAndFollowsTheKeys)
+{
+    auto* bar = new QSlider(form.get());
+    form->CreateTrackBar(200, 416, 25, "", 13, "", true, true, bar, 2, 1);
+    const auto filledAt = [bar](int value, double height) {
+        bar->setValue(value);
+        const QImage image = bar->grab().toImage();
+        const int y = static_cast<int>(image.height() * height);
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                    std::abs(c.blue() - highlight.blue()) < 60)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(filledAt(0, 0.6)) << "handle at the top: filled below it";
+    EXPECT_FALSE(filledAt(255, 0.4)) << "handle at the bottom: nothing filled";
+    EXPECT_TRUE(filledAt(128, 0.8));
+    EXPECT_FALSE(filledAt(128, 0.2));
+
+    bar->setValue(100);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &up);
+    EXPECT_EQ(bar->value(), 99) << "up moves the handle up, towards position 0";
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &pageDown);
+    EXPECT_GT(bar->value(), 99);
+    const int before = bar->value();
+    const QPointF at(5, 5);
+    QWheelEvent wheelUp(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheelUp);
+    EXPECT_LT(bar->value(), before) << "the wheel turned up moves the handle up";
 }
 
 TEST_F(PagesFactory, UnknownSelectorLeavesTheControlHiddenOffThePages)

@@ -1,6 +1,6 @@
 // The pages as a user sees them after a Get from each demo board: no caption may run into
 // another caption or into a control. With ORVEX_SCREENSHOT_DIR set, pictures of the window with
-// each axes page are saved there.
+// each axes page and each button page are saved there.
 #include "pages_fixture.h"
 
 #include <QDir>
@@ -83,8 +83,12 @@ TEST_F(PagesLayout, CaptionsRunIntoNothing)
     for (const char* board : {"kestrel32", "falconet"}) {
         SCOPED_TRACE(board);
         std::string(board) == "kestrel32" ? selectKestrel32() : selectFalconet();
-        get();
-        for (QWidget* page : {form->Parameters, form->PA_TAB, form->LA_TAB, form->EQ_TAB}) {
+        // The Falconet controller reads its button blocks from their own pages.
+        for (int page : std::string(board) == "kestrel32" ? std::vector<int>{0} : std::vector<int>{1, 2, 0}) {
+            form->PageControl1->setCurrentIndex(page);
+            get();
+        }
+        for (QWidget* page : {form->Parameters, form->PA_TAB, form->LA_TAB, form->EQ_TAB, form->Option1, form->Option2}) {
             for (const Overlap& o : overlaps(page))
                 ADD_FAILURE() << page->objectName().toStdString() << ": " << o.first.toStdString()
                               << " overlaps " << o.second.toStdString();
@@ -99,6 +103,14 @@ TEST_F(PagesLayout, CaptionsRunIntoNothing)
                 QStringLiteral("pages-%1-%2.png").arg(QLatin1String(board), tab->objectName().toLower()));
             EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
         }
+        for (QWidget* tab : {form->Option1, form->Option2}) {
+            form->PageControl1->setCurrentWidget(tab);
+            settle();
+            const QString file = QDir(folder).filePath(
+                QStringLiteral("pages-%1-%2.png").arg(QLatin1String(board), tab->objectName().toLower()));
+            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+        }
+        form->PageControl1->setCurrentIndex(0);
     }
 }
 

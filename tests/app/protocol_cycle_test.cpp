@@ -54,9 +54,10 @@ TEST_F(ProtocolCycle, Kestrel32ButtonBlocksTravelInTheImage)
 {
     auto kestrel = select(tappedKestrel32(clock));
     get();
-    // Every record moves one place on, so the blocks differ from what the image holds.
-    std::rotate(form->PhysButtons.begin(), form->PhysButtons.begin() + 2, form->PhysButtons.end());
-    std::rotate(form->LogButtons.begin(), form->LogButtons.begin() + 2, form->LogButtons.end());
+    // Every record moves two places on (an encoder stays on an even record), so the blocks
+    // differ from what the image holds.
+    std::rotate(form->PhysButtons.begin(), form->PhysButtons.begin() + 4, form->PhysButtons.end());
+    std::rotate(form->LogButtons.begin(), form->LogButtons.begin() + 4, form->LogButtons.end());
     form->ShowSheetOption1();
     form->ShowSheetOption2();
     const auto phys = form->PhysButtons;
