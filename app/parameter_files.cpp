@@ -75,7 +75,7 @@ bool writeFile(TMainForm& form, const QString& path, const QByteArray& content, 
         return true;
     QString text = QStringLiteral("Could not save %1:\n%2\n\n").arg(shown(path), outcome.reason);
     if (outcome.previousNowAt.isEmpty())
-        text += QStringLiteral("Files already there were left as they were. Choose another folder or name.");
+        text += QStringLiteral("Nothing on disk was changed. Choose another folder or name.");
     else
         text += QStringLiteral("The file that was there before is now %1.").arg(shown(outcome.previousNowAt));
     fileError(form, text);

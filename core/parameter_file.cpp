@@ -69,7 +69,7 @@ std::vector<std::uint8_t> encodeConfigFile(const ConfigFileFormat& format, std::
                                            bool cipher)
 {
     std::vector<std::uint8_t> file(image.begin(), image.end());
-    if (!format.sealed || file.size() < kChecksumSize)
+    if (!format.sealed)
         return file;
     const std::uint32_t checksum = crc32LittleEndianWords(std::span(file).subspan(kChecksumSize));
     for (std::size_t i = 0; i < kChecksumSize; ++i)
@@ -84,7 +84,7 @@ DecodedConfigFile decodeConfigFile(const ConfigFileFormat& format, std::span<con
     if (file.size() != format.size)
         return {ConfigFileStatus::WrongSize, {}};
     std::vector<std::uint8_t> image(file.begin(), file.end());
-    if (!format.sealed || image.size() < kChecksumSize)
+    if (!format.sealed)
         return {ConfigFileStatus::Ok, std::move(image)};
     const std::uint32_t checksum = storedChecksum(image);
     if (cipher)

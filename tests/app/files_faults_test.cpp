@@ -146,7 +146,7 @@ protected:
         EXPECT_EQ(message.title, kFileError);
         EXPECT_TRUE(message.text.startsWith("Could not save " + QDir::toNativeSeparators(path)))
             << message.text.toStdString();
-        EXPECT_TRUE(message.text.contains("left as they were")) << message.text.toStdString();
+        EXPECT_TRUE(message.text.contains("Nothing on disk was changed")) << message.text.toStdString();
     }
 };
 
