@@ -37,54 +37,86 @@ bool sameFile(const QString& a, const QString& b)
     return QFileInfo(a) == QFileInfo(b);
 }
 
-} // namespace
-
-SaveOutcome saveReplacing(const QString& path, const QByteArray& content, const QString& backupPath)
+/// Copies the file `from` into the uncommitted `into`; the system's reason when it fails.
+std::optional<QString> copyInto(const QString& from, QSaveFile& into)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString(), {}};
-    if (file.write(content) != content.size() || !file.flush()) {
-        const QString reason = file.errorString();
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (source.error() != QFileDevice::NoError)
+            return source.errorString();
+        if (into.write(chunk) != chunk.size())
+            return into.errorString();
+    }
+    return std::nullopt;
+}
+
+/// Commits `file` (the new content of `path`) after a copy of the old `path` has become
+/// `backupPath`. The old file is never moved: the new content replaces it in one step at the end,
+/// so the chosen name always holds a whole file, also when it is a link. An old backup steps aside
+/// until the end, so that every failure can put everything back.
+SaveOutcome commitKeepingBackup(QSaveFile& file, const QString& path, const QString& backupPath)
+{
+    const auto failed = [&file](const QString& reason) {
         file.cancelWriting();
-        return {false, reason, {}};
+        return SaveOutcome{false, reason};
+    };
+    QSaveFile backup(backupPath);
+    if (!backup.open(QIODevice::WriteOnly))
+        return failed(backup.errorString());
+    if (const auto reason = copyInto(path, backup)) {
+        backup.cancelWriting();
+        return failed(*reason);
     }
 
-    // The old backup steps aside (it is deleted only at the end), the old file becomes the
-    // backup, and the new content takes the name; each failure undoes the steps before it.
-    const bool rotate = !backupPath.isEmpty() && QFileInfo::exists(path) && !sameFile(path, backupPath);
     QString oldBackupAside;
-    if (rotate && QFileInfo::exists(backupPath)) {
+    if (QFileInfo::exists(backupPath)) {
         oldBackupAside = unusedNameBeside(backupPath);
         if (const auto reason = renameFailure(backupPath, oldBackupAside)) {
-            file.cancelWriting();
-            return {false, *reason, {}};
+            backup.cancelWriting();
+            return failed(*reason);
         }
     }
     const auto putOldBackupBack = [&] {
         if (!oldBackupAside.isEmpty())
             renameFailure(oldBackupAside, backupPath);
     };
-    if (rotate) {
-        if (const auto reason = renameFailure(path, backupPath)) {
-            file.cancelWriting();
-            putOldBackupBack();
-            return {false, *reason, {}};
-        }
+    if (!backup.commit()) {
+        const QString reason = backup.errorString();
+        putOldBackupBack();
+        return failed(reason);
     }
     if (!file.commit()) {
-        SaveOutcome outcome{false, file.errorString(), {}};
-        if (rotate) {
-            if (renameFailure(backupPath, path))
-                outcome.previousNowAt = backupPath;
-            else
-                putOldBackupBack();
-        }
-        return outcome;
+        const QString reason = file.errorString();
+        QFile::remove(backupPath);
+        putOldBackupBack();
+        return {false, reason};
     }
     if (!oldBackupAside.isEmpty())
         QFile::remove(oldBackupAside);
-    return {true, {}, {}};
+    return {true, {}};
+}
+
+} // namespace
+
+SaveOutcome saveReplacing(const QString& path, const QByteArray& content, const QString& backupPath)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!backupPath.isEmpty() && QFileInfo::exists(path) && !sameFile(path, backupPath))
+        return commitKeepingBackup(file, path, backupPath);
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
 }
 
 FileHead readFileHead(const QString& path, qint64 limit)

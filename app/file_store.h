@@ -1,7 +1,8 @@
 #pragma once
 // Parameter files on disk. A save never destroys what was there: the new content goes to a
-// temporary file in the same folder and is flushed to disk before the old file is touched, and
-// if any later step fails, the old file and its backup are put back as they were.
+// temporary file in the same folder and is flushed to disk before anything else is touched, the
+// old file is replaced by it in one step at the end, and if any step fails, the old file and its
+// backup are as they were.
 #include <QByteArray>
 #include <QString>
 
@@ -9,12 +10,11 @@ namespace orvex::app {
 
 struct SaveOutcome {
     bool saved = false;
-    QString reason;        ///< the system's reason when not saved
-    QString previousNowAt; ///< set only when the old file could not be put back: where it is now
+    QString reason; ///< the system's reason when not saved
 };
 
-/// Writes `content` as the file `path`. With a `backupPath` an existing file at `path` becomes
-/// that backup, replacing an older one; without, it is replaced.
+/// Writes `content` as the file `path`. With a `backupPath`, the content of an existing file at
+/// `path` becomes that backup, replacing an older one; without, the file is simply replaced.
 SaveOutcome saveReplacing(const QString& path, const QByteArray& content, const QString& backupPath = {});
 
 struct FileHead {

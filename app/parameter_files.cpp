@@ -73,12 +73,8 @@ bool writeFile(TMainForm& form, const QString& path, const QByteArray& content, 
     const SaveOutcome outcome = saveReplacing(path, content, backupPath);
     if (outcome.saved)
         return true;
-    QString text = QStringLiteral("Could not save %1:\n%2\n\n").arg(shown(path), outcome.reason);
-    if (outcome.previousNowAt.isEmpty())
-        text += QStringLiteral("Nothing on disk was changed. Choose another folder or name.");
-    else
-        text += QStringLiteral("The file that was there before is now %1.").arg(shown(outcome.previousNowAt));
-    fileError(form, text);
+    fileError(form, QStringLiteral("Could not save %1:\n%2\n\nNothing on disk was changed. Choose another folder or name.")
+                        .arg(shown(path), outcome.reason));
     return false;
 }
 

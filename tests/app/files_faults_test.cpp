@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <functional>
@@ -198,8 +199,8 @@ TEST_F(FilesSaveFails, ReplacedFileAndBackupKeptWhenAStepFails)
     };
     const Case cases[] = {
         {"the old file cannot be written", cfg, FS_IMMUTABLE_FL},
-        {"the old backup cannot be moved aside", bak, FS_IMMUTABLE_FL},
-        {"the old file cannot become the backup", cfg, FS_APPEND_FL},
+        {"the old backup cannot be replaced", bak, FS_IMMUTABLE_FL},
+        {"the new file cannot take the old one's place", cfg, FS_APPEND_FL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +216,19 @@ TEST_F(FilesSaveFails, ReplacedFileAndBackupKeptWhenAStepFails)
         EXPECT_EQ(contentOf(bak), "old bak");
         EXPECT_EQ(folderEntries(), "x.bak, x.cfg");
     }
+}
+
+// A file reached through a link: the link stays, the file it points to takes the new content and
+// the backup holds the old one.
+TEST_F(FilesSaveFails, LinkedFileKeepsItsLink)
+{
+    writeFile(inFolder("real.cfg"), "old cfg");
+    ASSERT_TRUE(QFile::link("real.cfg", inFolder("x.cfg")));
+    save(inFolder("x.cfg"), {Answer::Yes});
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(QFileInfo(inFolder("x.cfg")).isSymLink());
+    EXPECT_EQ(contentOf(inFolder("real.cfg")).size(), 1024);
+    EXPECT_EQ(contentOf(inFolder("x.bak")), "old cfg");
 }
 #endif
 
