@@ -151,6 +151,20 @@ protected:
     }
 };
 
+// The button pages are read into the blocks only after the overwrite question; a text there that
+// is no number stops the save before any file is touched.
+TEST_F(FilesSaveFails, TextThatIsNoNumberStopsTheSaveBeforeAnyFileIsTouched)
+{
+    writeFile(inFolder("x.cfg"), "old cfg");
+    writeFile(inFolder("x.bak"), "old bak");
+    type(form->PhysButtonEdits1[0], "abc");
+    save(inFolder("x.cfg"), {Answer::Yes});
+    EXPECT_EQ(prompts.exceptions, QStringList{"'abc' is not a valid integer value"});
+    EXPECT_EQ(contentOf(inFolder("x.cfg")), "old cfg");
+    EXPECT_EQ(contentOf(inFolder("x.bak")), "old bak");
+    EXPECT_EQ(folderEntries(), "x.bak, x.cfg");
+}
+
 TEST_F(FilesSaveFails, NowhereToWrite)
 {
     writeFile(inFolder("plain"), "a file, not a folder");
