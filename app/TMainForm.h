@@ -8,9 +8,11 @@
 //   block_transfer.cpp     framed block writes and reads
 //   image_cycle.cpp        Get / Set, processor identifier, button memory
 //   short_commands.cpp     reset, calibration, boot loader
+//   parameter_files.cpp    Save / Load of the active tab's data in parameter files
 //   control_factory.cpp    run-time controls and their grids
 //   page_*.cpp             the parameter pages
 //   real_values.cpp        which data sets hold real values, and "Set" offered for those only
+#include "app/prompts.h"
 #include "app/real_values.h"
 #include "core/block_frames.h"
 #include "core/clock.h"
@@ -51,8 +53,6 @@ class HidDevice;
 } // namespace orvex::hid
 
 namespace orvex::app {
-
-class Prompts;
 
 /// Device kinds: the item index of the hidden list ComboBox1.
 enum DeviceKind : int { kKindUnknown = 0, kKindFalconet = 2, kKindKestrel32 = 6 };
@@ -198,6 +198,12 @@ public:
     void WriteLogicalButtons();
     void ClampTransferRange();
     void ReadCPUID();
+
+    // parameter_files.cpp
+    void btnSaveParamClick();
+    void btnLoadParamClick();
+    FileDialog SaveDialogParam{QStringLiteral("Save Parameters"), QStringLiteral("."), {}, {}, {}};
+    FileDialog OpenDialogParam{{}, QStringLiteral("."), {}, {}, {}};
 
     // short_commands.cpp
     void ShortCMD(std::uint8_t code);

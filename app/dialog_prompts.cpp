@@ -21,6 +21,22 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
     return QMessageBox::Information;
 }
 
+bool executeFileDialog(FileDialog& dialog, QFileDialog::AcceptMode mode)
+{
+    QFileDialog box(nullptr, dialog.title, dialog.initialDir, DialogPrompts::qtFilter(dialog.filter));
+    box.setAcceptMode(mode);
+    box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    box.setDefaultSuffix(dialog.defaultExt);
+    // The window asks its own question about an existing file.
+    box.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.fileName.isEmpty())
+        box.selectFile(dialog.fileName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return false;
+    dialog.fileName = box.selectedFiles().front();
+    return true;
+}
+
 } // namespace
 
 DialogPrompts::DialogPrompts(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle)) {}
@@ -43,15 +59,22 @@ void DialogPrompts::showException(const QString& message)
     messageBox(text, m_applicationTitle, Icon::Error);
 }
 
-QString DialogPrompts::openFileName(const QString& title, const QString& folder, const QString& filter)
+Prompts::Answer DialogPrompts::askYesNoCancel(const QString& text, const QString& title, Icon icon)
 {
-    return QFileDialog::getOpenFileName(nullptr, title, folder, qtFilter(filter));
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
-QString DialogPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(nullptr, title, folder, qtFilter(filter));
-}
+bool DialogPrompts::executeOpen(FileDialog& dialog) { return executeFileDialog(dialog, QFileDialog::AcceptOpen); }
+
+bool DialogPrompts::executeSave(FileDialog& dialog) { return executeFileDialog(dialog, QFileDialog::AcceptSave); }
 
 QString DialogPrompts::qtFilter(const QString& filter)
 {

@@ -10,12 +10,12 @@ public:
     explicit DialogPrompts(QString applicationTitle);
 
     void messageBox(const QString& text, const QString& title, Icon icon) override;
+    Answer askYesNoCancel(const QString& text, const QString& title, Icon icon) override;
     /// An error box titled with the application title; a message not ending in a full stop
     /// (or other punctuation) gets one.
     void showException(const QString& message) override;
-    /// `filter` may be given as "Description|*.ext|Description|*.ext" pairs or in Qt's own form.
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    bool executeOpen(FileDialog& dialog) override;
+    bool executeSave(FileDialog& dialog) override;
 
     /// "Description|*.ext|..." pairs to Qt's "Description (*.ext);;..." form; other text as is.
     static QString qtFilter(const QString& filter);

@@ -43,8 +43,13 @@ public:
         printTo(stderr, title + QStringLiteral(": ") + text + QStringLiteral("\n"));
     }
     void showException(const QString& message) override { messageBox(message, kTitle, Icon::Error); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    Answer askYesNoCancel(const QString& text, const QString& title, Icon icon) override
+    {
+        messageBox(text, title, icon);
+        return Answer::Cancel;
+    }
+    bool executeOpen(app::FileDialog&) override { return false; }
+    bool executeSave(app::FileDialog&) override { return false; }
 };
 
 /// --screenshot: once the device list is built, selects the Kestrel32 board, reads its

@@ -104,6 +104,8 @@ void connectHandlers(TMainForm& form)
     const ButtonHandler buttons[] = {
         {form.btnReadParam, &TMainForm::btnReadParamClick},
         {form.btnWriteParam, &TMainForm::btnWriteParamClick},
+        {form.btnSaveParam, &TMainForm::btnSaveParamClick},
+        {form.btnLoadParam, &TMainForm::btnLoadParamClick},
         {form.btnReset, &TMainForm::btnResetClick},
         {form.btnBootloader, &TMainForm::btnBootloaderClick},
         {form.btnSTART, &TMainForm::btnSTARTClbClick},

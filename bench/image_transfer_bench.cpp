@@ -56,8 +56,13 @@ public:
         std::fprintf(stderr, "exception: %s\n", qPrintable(message));
         ++failures;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    Answer askYesNoCancel(const QString& text, const QString& title, Icon icon) override
+    {
+        messageBox(text, title, icon);
+        return Answer::Cancel;
+    }
+    bool executeOpen(app::FileDialog&) override { return false; }
+    bool executeSave(app::FileDialog&) override { return false; }
     int failures = 0;
 };
 
